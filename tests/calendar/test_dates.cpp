@@ -1,0 +1,122 @@
+// Date helpers: day numbers, weekdays, n-th weekday with fall-back, day of year, months, ISO weeks.
+#include "calendar/dateformat.h"
+#include "calendar/dates.h"
+
+#include <gtest/gtest.h>
+
+using namespace pindor;
+
+TEST(Dates, DayNumbersMatchTheOriginalEpoch)
+{
+    EXPECT_EQ(dayNumber(1899, 12, 30), 0);
+    EXPECT_EQ(dayNumber(1900, 1, 1), 2);
+    EXPECT_EQ(dayNumber(1970, 1, 1), 25569);
+    EXPECT_EQ(dayNumber(1, 1, 1), MinDay);
+    EXPECT_EQ(dayNumber(9999, 12, 31), MaxDay);
+    EXPECT_EQ(dayNumberFromQDate(QDate(2024, 2, 29)), dayNumber(2024, 2, 29));
+    EXPECT_EQ(qdateFromDayNumber(dayNumber(2024, 2, 29)), QDate(2024, 2, 29));
+}
+
+TEST(Dates, RoundTripOverTheWholeRange)
+{
+    for (DayNumber d = MinDay; d <= MaxDay; d += 997) {
+        const YearMonthDay ymd = toYmd(d);
+        ASSERT_EQ(dayNumber(ymd.year, ymd.month, ymd.day), d);
+        ASSERT_EQ(qdateFromDayNumber(d), QDate(ymd.year, ymd.month, ymd.day));
+    }
+}
+
+TEST(Dates, MonthOverflowCarriesIntoTheYear)
+{
+    EXPECT_EQ(dayNumber(2012, 13, 1), dayNumber(2013, 1, 1));
+    EXPECT_EQ(dayNumber(2012, 0, 1), dayNumber(2011, 12, 1));
+    EXPECT_EQ(dayNumber(2012, 3, 0), dayNumber(2012, 2, 29));
+}
+
+TEST(Dates, Validity)
+{
+    EXPECT_TRUE(isValidDate(2024, 2, 29));
+    EXPECT_FALSE(isValidDate(2023, 2, 29));
+    EXPECT_FALSE(isValidDate(1900, 2, 29));
+    EXPECT_TRUE(isValidDate(2000, 2, 29));
+    EXPECT_FALSE(isValidDate(2012, 2, 31));
+    EXPECT_FALSE(isValidDate(0, 1, 1));
+    EXPECT_FALSE(isValidDate(10000, 1, 1));
+    EXPECT_FALSE(validDayNumber(2012, 13, 1).has_value());
+}
+
+TEST(Dates, WeekdaysInBothNumberings)
+{
+    const DayNumber friday = dayNumber(2021, 1, 1);
+    EXPECT_EQ(isoWeekday(friday), 5);
+    EXPECT_EQ(sundayFirstWeekday(friday), 6);
+    EXPECT_EQ(isoWeekday(dayNumber(2024, 3, 31)), 7);
+    EXPECT_EQ(sundayFirstWeekday(dayNumber(2024, 3, 31)), 1);
+    EXPECT_EQ(isoWeekday(dayNumber(1, 1, 1)), 1);  // a Monday in the proleptic calendar
+}
+
+struct NthCase {
+    int year, month, n, weekday;
+    int expectedDay;  // 0: none
+};
+
+TEST(Dates, NthWeekdayWithFallBack)
+{
+    const NthCase cases[] = {
+        {2012, 5, 4, 2, 22},   // 4th Tuesday
+        {2012, 5, 5, 1, 28},   // May 2012 has no fifth Monday -> the fourth
+        {2017, 5, 5, 1, 29},   // a fifth Monday
+        {2024, 10, 5, 7, 27},  // October 2024 has four Sundays
+        {2023, 10, 5, 7, 29},
+        {2012, 11, 1, 2, 6},
+        {2016, 11, 1, 2, 1},
+    };
+    for (const NthCase& c : cases) {
+        const auto d = nthWeekdayOrPrevious(c.year, c.month, c.n, c.weekday);
+        ASSERT_TRUE(d.has_value()) << c.year << "-" << c.month;
+        EXPECT_EQ(toYmd(*d).day, c.expectedDay) << c.year << "-" << c.month << " n=" << c.n;
+    }
+    EXPECT_FALSE(nthWeekday(2012, 5, 5, 1).has_value());
+    EXPECT_FALSE(nthWeekdayOrPrevious(2012, 5, 7, 1).has_value());  // neither 7th nor 6th
+    EXPECT_FALSE(nthWeekdayOrPrevious(2012, 5, 0, 1).has_value());
+}
+
+TEST(Dates, DayOfYearAndMonths)
+{
+    EXPECT_EQ(dayOfYear(dayNumber(2023, 1, 1)), 1);
+    EXPECT_EQ(dayOfYear(dayNumber(2023, 12, 31)), 365);
+    EXPECT_EQ(dayOfYear(dayNumber(2024, 12, 31)), 366);
+    EXPECT_EQ(addMonthsClamped(dayNumber(2024, 1, 31), 1), dayNumber(2024, 2, 29));
+    EXPECT_EQ(addMonthsClamped(dayNumber(2023, 1, 31), 1), dayNumber(2023, 2, 28));
+    EXPECT_EQ(addMonthsClamped(dayNumber(2023, 3, 31), -13), dayNumber(2022, 2, 28));
+    EXPECT_EQ(addMonthsClamped(dayNumber(2023, 12, 15), 1), dayNumber(2024, 1, 15));
+}
+
+TEST(Dates, IsoWeekNumbers)
+{
+    EXPECT_EQ(isoWeekNumber(dayNumber(2021, 1, 1)), 53);
+    EXPECT_EQ(isoWeekNumber(dayNumber(2014, 12, 29)), 1);
+    EXPECT_EQ(isoWeekNumber(dayNumber(2024, 1, 1)), 1);
+    EXPECT_EQ(isoWeekNumber(dayNumber(2020, 12, 31)), 53);
+    EXPECT_EQ(isoWeekNumber(dayNumber(2023, 6, 21)), 25);
+}
+
+TEST(DateFormat, OriginalFormatCodes)
+{
+    const DateTime t = DateTime::fromQDate(QDate(2024, 3, 5), 14, 30);
+    EXPECT_EQ(formatDateTime("dddd, dd. mmmm yyyy", t), QString::fromUtf8("Dienstag, 05. März 2024"));
+    EXPECT_EQ(formatDateTime("dd.mm.", t), "05.03.");
+    EXPECT_EQ(formatDateTime("hh/nn", t), "14.30");
+    EXPECT_EQ(formatDateTime("mmmm yyyy", t), QString::fromUtf8("März 2024"));
+    EXPECT_EQ(formatDateTime("hh:mm", t), "14:30");
+    EXPECT_EQ(shortDate(t.day()), "05.03.2024");
+}
+
+TEST(DateFormat, ParseShortDate)
+{
+    EXPECT_EQ(parseShortDate("05.03.2024"), dayNumber(2024, 3, 5));
+    EXPECT_EQ(parseShortDate(" 5.3.2024 "), dayNumber(2024, 3, 5));
+    EXPECT_FALSE(parseShortDate("31.02.2024").has_value());
+    EXPECT_FALSE(parseShortDate("gestern").has_value());
+    EXPECT_FALSE(parseShortDate("").has_value());
+}
