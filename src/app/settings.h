@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace pindor {
+
+// Colour defaults, 0x00BBGGRR.
+constexpr std::uint32_t DefaultColorOnce = 255;
+constexpr std::uint32_t DefaultColorRepeat = 10027059;
+constexpr std::uint32_t DefaultColorSession = 39219;
+constexpr std::uint32_t DefaultColorExternal = 6750207;
+constexpr std::uint32_t DefaultColorFeasts = 13421772;
+
+// Every value of PDRStart.ini as read, with the reading rules applied (defaults for missing or
+// unreadable values, Preview capped at 365). Field names are the keys.
+struct Settings {
+    // [Start]
+    bool ConfigHidden = false;
+    int Preview = 30;
+    int Fontsize = 10;
+    int Resettime = 0;
+    int Lookup = 6;
+    std::uint32_t ColorOnce = DefaultColorOnce;
+    std::uint32_t ColorRepeat = DefaultColorRepeat;
+    std::uint32_t ColorSession = DefaultColorSession;
+    std::uint32_t ColorExternal = DefaultColorExternal;
+    std::uint32_t ColorFeasts = DefaultColorFeasts;
+    bool Fullscreen = false;
+    std::optional<int> WW, WH, WL, WT;  // empty: not in the file (the window computes its default)
+    bool Winsize = true;
+    bool NoClose = false;
+    int NewDefault = -1;
+    bool AllowEdit = false;
+    QString File = QStringLiteral("Pindor.ini");
+    bool ShowFeasts = true;
+    bool FeastsD = true;
+    bool FeastsUS = false;
+    // [Sun]
+    double Longitude = 0;
+    double Latitude = 0;
+    int StartMonth = 3;
+    int StartDay = 5;
+    int EndMonth = 10;
+    int EndDay = 5;
+    int Offset = 1;
+};
+
+// Reads the settings file; a missing or unreadable file gives the defaults. Never fails.
+Settings readSettings(const QString& iniPath);
+
+// The settings file of a program directory (with trailing '/').
+QString settingsPath(const QString& programDir);
+
+}  // namespace pindor

@@ -1,0 +1,105 @@
+#pragma once
+
+// Reading one line of an appointment file. The evaluation calls these steps in the order of
+// recognition: main-file switch, time suffix, variable reference, include, date line.
+
+#include "listenitem.h"
+
+#include <QString>
+#include <QHash>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace pindor {
+
+enum class LineKind {
+    Yearly,    // no marker: text from column 11
+    Once,      // "!"
+    Holiday,   // "#"
+    Project,   // "+" or "-"
+    Period,    // "$"
+    Cycle,     // "*"
+    Monthly,   // "%"
+    Variable,  // "="
+};
+
+// A date line whose kind was selected (column 3 and 6 are ".", day and month are numbers, and
+// the marker is allowed for a line with or without a year).
+struct DateLine {
+    LineKind kind = LineKind::Yearly;
+    int day = 0;
+    int month = 0;
+    int year = 0;  // 0: the line has no year ("xxxx", partly filled, or too short)
+    bool hasYear() const { return year != 0; }
+
+    // Project: the signed offset in days; hasOffset false when there were no digits.
+    // Period: the signed duration; 0 when missing.
+    // Cycle: the cycle length; hasOffset false when there were no digits (the line yields nothing).
+    long long offset = 0;
+    bool hasOffset = false;
+
+    // Monthly: week w is the digit in column 12 (-1 when not a digit), interval 1..12 from the
+    // letter A..L, weekday 1 (Monday) .. 7 (Sunday). valid is false when the letter or the
+    // weekday is out of range or column 14 is missing: the line then yields nothing.
+    int week = -1;
+    int interval = 0;
+    int weekday = 0;
+    bool monthlyValid = false;
+
+    // Variable definition: the name in capitals (not trimmed) and the display digit (0 if none).
+    QString varName;
+    int varShow = 0;
+
+    // The entry's text: at most 255 characters from the text column, trimmed.
+    QString text;
+};
+
+struct TimeSuffix {
+    int hours = 0;
+    int minutes = 0;
+};
+
+// "USE=" in columns 1 to 4 (any letter case): the path, the rest of the line unchanged.
+std::optional<QString> useDirectivePath(QStringView line);
+
+// Finds the first "&time=", cuts the line there and returns hours and minutes
+// (00:00 when absent or when either is not a number).
+TimeSuffix cutTimeSuffix(QStringView& line);
+
+// "LOAD=" in columns 1 to 5 (any letter case): path and label of the rest, trimmed.
+struct LoadDirective {
+    QString path;
+    QString label;  // everything after the first ","; empty when there is none
+};
+std::optional<LoadDirective> loadDirective(QStringView line);
+
+// Reads the date block, the marker and the kind's fields. Empty for a comment.
+std::optional<DateLine> parseDateLine(QStringView line);
+
+// The variables known so far, in order of definition, with a look-up that finds the first
+// variable whose name is a prefix of a line (compared in capitals, character by character).
+class VariableTable {
+public:
+    void clear();
+    void append(TVariablenListe variable);
+    const std::vector<TVariablenListe>& list() const { return variables_; }
+    // The first variable (in order of definition) whose VarName equals the line's first VarLen
+    // characters in capitals; nullptr when none.
+    const TVariablenListe* findPrefix(QStringView line) const;
+
+private:
+    std::vector<TVariablenListe> variables_;
+    // Indices into variables_ by the name's first character, ascending, so that a line is only
+    // compared with names that can match.
+    QHash<QChar, std::vector<int>> byFirstChar_;
+};
+
+// The line with a leading variable name replaced by the variable's date ("dd.mm.yyyy") and, when
+// VarShow is 1, " {NAME}" appended. Empty when no variable matches.
+std::optional<QString> replaceVariableReference(QStringView line, const VariableTable& variables);
+
+// Upper-cases character by character, so the text keeps its length ("ß" stays "ß").
+QString upperKeepLength(QStringView text);
+
+}  // namespace pindor

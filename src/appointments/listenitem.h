@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calendar/datetime.h"
+#include "calendar/marktype.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace pindor {
+
+// One occurrence in the result list. Items made from one line share that line's text buffer
+// (QString is implicitly shared), so an item costs 40 bytes besides its text.
+struct TListenItem {
+    DateTime Datum;      // day and time; a minute of the day of 0 means "no time of day"
+    QString IDat;        // label prefix, the entry's text, the kind's suffix
+    std::int32_t ID = 0;  // entry number within its file, from 1; 0 for built-in entries
+    TMarkTypeSet MType;
+};
+
+// Sort order of the result list: date and time, then holidays, then periods, then entries not
+// from labelled files, then entry number. Negative when a comes first, 0 when equal.
+int compareListenItems(const TListenItem& a, const TListenItem& b);
+inline bool listenItemLess(const TListenItem& a, const TListenItem& b)
+{
+    return compareListenItems(a, b) < 0;
+}
+
+// One date variable.
+struct TVariablenListe {
+    QString VarName;    // in capitals
+    DateTime VarDatum;  // with the time of a time suffix on its definition line
+    std::int32_t VarLen = 0;
+    std::int32_t VarShow = 0;  // 1: references show " {NAME}" behind their text
+};
+
+}  // namespace pindor
