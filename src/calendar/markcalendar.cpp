@@ -1,0 +1,368 @@
+#include "markcalendar.h"
+
+#include "calendar/dates.h"
+#include "system/clock.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <algorithm>
+
+namespace pindor {
+
+namespace {
+
+const std::forward_list<TMarkEntry> NoMarks;
+
+bool isMonth(int month)
+{
+    return month >= 1 && month <= 12;
+}
+
+const Clock& systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
+}  // namespace
+
+QColor colorFromTColor(quint32 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+TMarkCalendar::TMarkCalendar(const Clock* clock, QWidget* parent)
+    : CalendarGrid(MonthLayout::ColCount, MonthLayout::RowCount, 1, parent),
+      clock_(clock ? clock : &systemClock())
+{
+    FDate = today();
+    fitCellsToClientSize();
+    UpdateCalendar();
+}
+
+TMarkCalendar::~TMarkCalendar()
+{
+    DelMarks();
+}
+
+DayNumber TMarkCalendar::today() const
+{
+    return clock_->today();
+}
+
+// --- marks ---
+
+void TMarkCalendar::SetMark(int Day, int Month, int Year, TMarkTypeSet MType)
+{
+    if (!isMonth(Month))
+        return;
+    auto& marks = MarkList[std::size_t(Month - 1)];
+    const auto sameDay = std::find_if(marks.begin(), marks.end(), [&](const TMarkEntry& entry) {
+        return entry.Day == Day && entry.Year == Year;
+    });
+    if (sameDay != marks.end()) {
+        sameDay->MType |= MType;
+        return;
+    }
+    marks.push_front(TMarkEntry{Day, Year, MType});
+}
+
+void TMarkCalendar::DelMarks()
+{
+    for (int month = 1; month <= 12; ++month)
+        DelMonthMarks(month);
+}
+
+void TMarkCalendar::DelMonthMarks(int Month)
+{
+    if (isMonth(Month))
+        MarkList[std::size_t(Month - 1)].clear();
+}
+
+const std::forward_list<TMarkEntry>& TMarkCalendar::MarksOfMonth(int Month) const
+{
+    return isMonth(Month) ? MarkList[std::size_t(Month - 1)] : NoMarks;
+}
+
+// --- layout ---
+
+int TMarkCalendar::MonthDays(int AYear, int AMonth) const
+{
+    return daysInMonth(AYear, AMonth);
+}
+
+int TMarkCalendar::ShownMonthDays() const
+{
+    return MonthDays(Year(), Month());
+}
+
+bool TMarkCalendar::LeapYear(int AYear) const
+{
+    return isLeapYear(AYear);
+}
+
+int TMarkCalendar::IsoWeekNumber(DayNumber D)
+{
+    return isoWeekNumber(D);
+}
+
+MonthLayout TMarkCalendar::shownMonth() const
+{
+    return MonthLayout(Year(), Month(), FStartOfWeek);
+}
+
+QString TMarkCalendar::CellCaption(int ACol, int ARow) const
+{
+    return shownMonth().cellCaption(ACol, ARow);
+}
+
+void TMarkCalendar::UpdateCalendar()
+{
+    const QScopedValueRollback<bool> updating(FUpdating, true);
+    const MonthLayout layout = shownMonth();
+    FMonthOffset = layout.monthOffset();
+    setCurrentCell(layout.columnOf(Day()), layout.rowOf(Day()));
+    update();
+}
+
+// --- the selected date ---
+
+void TMarkCalendar::setCalendarDate(DayNumber value)
+{
+    FDate = std::clamp(value, MinDay, MaxDay);
+    UpdateCalendar();
+    DoChange();
+}
+
+int TMarkCalendar::Day() const
+{
+    return toYmd(FDate).day;
+}
+
+int TMarkCalendar::Month() const
+{
+    return toYmd(FDate).month;
+}
+
+int TMarkCalendar::Year() const
+{
+    return toYmd(FDate).year;
+}
+
+void TMarkCalendar::setDay(int value)
+{
+    if (value < 1 || value > ShownMonthDays() || value == Day())
+        return;
+    changeDate(Year(), Month(), value);
+}
+
+void TMarkCalendar::setMonth(int value)
+{
+    if (value < 1 || value > 12 || value == Month())
+        return;
+    changeDate(Year(), value, Day());
+}
+
+void TMarkCalendar::setYear(int value)
+{
+    if (value < 1 || value == Year())
+        return;
+    changeDate(value, Month(), Day());
+}
+
+void TMarkCalendar::changeDate(int year, int month, int day)
+{
+    const auto date = validDayNumber(year, month, day);
+    if (!date)
+        return;  // 31 April or 29 February of a common year: keep the date
+    FDate = *date;
+    FUseCurrentDate = false;
+    UpdateCalendar();
+    DoChange();
+}
+
+void TMarkCalendar::StepMonth(int Delta)
+{
+    if (const auto target = stepMonthTarget(FDate, Delta))
+        setCalendarDate(*target);
+}
+
+void TMarkCalendar::NextYear()
+{
+    if (LeapYear(Year()) && Month() == 2 && Day() == 29)
+        setDay(28);
+    setYear(Year() + 1);
+}
+
+void TMarkCalendar::PrevYear()
+{
+    if (LeapYear(Year()) && Month() == 2 && Day() == 29)
+        setDay(28);
+    setYear(Year() - 1);
+}
+
+void TMarkCalendar::setStartOfWeek(int value)
+{
+    if (value < 0 || value > 6 || value == FStartOfWeek)
+        return;
+    FStartOfWeek = value;
+    UpdateCalendar();
+}
+
+void TMarkCalendar::setUseCurrentDate(bool value)
+{
+    if (value == FUseCurrentDate)
+        return;
+    FUseCurrentDate = value;
+    if (!value)
+        return;
+    FDate = today();
+    UpdateCalendar();
+}
+
+void TMarkCalendar::DoChange()
+{
+    emit changed();
+}
+
+// --- picking a day ---
+
+bool TMarkCalendar::SelectCell(int ACol, int ARow)
+{
+    if (FReadOnly && !FUpdating)
+        return false;
+    if (ACol == 0 || CellCaption(ACol, ARow).isEmpty())
+        return false;
+    return CalendarGrid::SelectCell(ACol, ARow);
+}
+
+void TMarkCalendar::Click()
+{
+    CalendarGrid::Click();
+    if (currentCol() < 1)
+        return;
+    const QString caption = CellCaption(currentCol(), currentRow());
+    if (!caption.isEmpty())
+        setDay(caption.toInt());
+}
+
+// The week column takes what the seven equal day columns leave, so the cells fill the client
+// area exactly.
+void TMarkCalendar::resizeEvent(QResizeEvent*)
+{
+    fitCellsToClientSize();
+}
+
+void TMarkCalendar::fitCellsToClientSize()
+{
+    const QSize client = contentsRect().size();
+    const int line = gridLineWidth();
+    setDefaultColWidth(std::max((client.width() - 7 * line) / 8, 0));
+    setColWidth(0, std::max(client.width() - 7 * (defaultColWidth() + line), 0));
+    setDefaultRowHeight(std::max((client.height() - 6 * line) / 7, 0));
+}
+
+// --- painting ---
+
+void TMarkCalendar::DrawCell(int ACol, int ARow, const QRect& ARect, DrawState AState)
+{
+    const QString text = CellCaption(ACol, ARow);
+    CaptionStyle style{canvas().font(), canvas().brush().color(), canvas().pen().color()};
+    style.font.setBold(false);
+    style.font.setItalic(false);
+    style.font.setUnderline(false);
+    if (showsMarks(ACol, ARow, text, AState))
+        paintMarks(ARect, text.toInt(), style);
+    if (ARow >= 1 && ACol == 0) {
+        style.fill = palette().color(QPalette::Button);
+        style.hollowBrush = false;
+    }
+    paintCaption(ARect, text, style);
+}
+
+// The selected cell keeps the plain highlight.
+bool TMarkCalendar::showsMarks(int ACol, int ARow, const QString& text, DrawState AState) const
+{
+    return !(AState & Selected) && ARow >= 1 && ACol >= 1 && !text.isEmpty() &&
+           !MarksOfMonth(Month()).empty();
+}
+
+void TMarkCalendar::paintMarks(const QRect& ARect, int day, CaptionStyle& style)
+{
+    for (const TMarkEntry& entry : MarksOfMonth(Month())) {
+        if (entry.Day == day)
+            paintMarksOf(entry, ARect, style);
+    }
+}
+
+// In this order, so a later fill covers an earlier one and the bars and the ring lie on top
+// of the fills: a holiday from a loaded-in file ends grey, italic and underlined.
+void TMarkCalendar::paintMarksOf(const TMarkEntry& entry, const QRect& ARect, CaptionStyle& style)
+{
+    const TMarkTypeSet kinds = entry.MType;
+    if (kinds.contains(mtAlways))
+        style.font.setBold(true);  // yearly: every year
+    if (entry.Year != Year())
+        return;
+    if (kinds.contains(mtExternal)) {
+        style.fill = colorFromTColor(FColorExternal);
+        canvas().fillRect(ARect, style.fill);
+        if (kinds.contains(mtPublicHoliday))
+            style.font.setItalic(true);
+    }
+    if (kinds.contains(mtPublicHoliday)) {
+        style.font.setUnderline(true);
+        style.fill = colorFromTColor(FColorFeasts);
+        canvas().fillRect(ARect, style.fill);
+    }
+    if (kinds.contains(mtRepeat)) {
+        paintBar(ARect, FColorRepeat, ARect.bottom() - 3);
+        style.hollowBrush = true;
+    }
+    if (kinds.contains(mtSession)) {
+        paintBar(ARect, FColorSession, ARect.top() + 1);
+        style.hollowBrush = true;
+    }
+    if (kinds.contains(mtOnce)) {
+        paintRing(ARect);
+        style.hollowBrush = true;
+    }
+}
+
+// Four one-pixel lines from firstY down, leaving one pixel free at each side.
+void TMarkCalendar::paintBar(const QRect& ARect, quint32 color, int firstY)
+{
+    QPainter& painter = canvas();
+    painter.setPen(QPen(colorFromTColor(color), 1));
+    painter.setBrush(Qt::NoBrush);
+    for (int y = firstY; y < firstY + 4; ++y)
+        painter.drawLine(ARect.left() + 1, y, ARect.right() - 1, y);
+}
+
+// A two-pixel ellipse inscribed in the cell.
+void TMarkCalendar::paintRing(const QRect& ARect)
+{
+    QPainter& painter = canvas();
+    painter.setPen(QPen(colorFromTColor(FColorOnce), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(ARect).adjusted(1, 1, -1, -1));
+}
+
+// Centred; over the marks when they left a hollow brush, else on the cell filled anew.
+void TMarkCalendar::paintCaption(const QRect& ARect, const QString& text, const CaptionStyle& style)
+{
+    QPainter& painter = canvas();
+    if (!style.hollowBrush)
+        painter.fillRect(ARect, style.fill);
+    if (text.isEmpty())
+        return;
+    const QFontMetrics metrics(style.font, this);
+    const int x = ARect.left() + (ARect.width() - metrics.horizontalAdvance(text)) / 2;
+    const int y = ARect.top() + (ARect.height() - metrics.height()) / 2;
+    painter.setFont(style.font);
+    painter.setPen(style.textColor);
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+}  // namespace pindor

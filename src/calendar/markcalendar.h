@@ -1,0 +1,154 @@
+#pragma once
+
+#include "calendar/calendargrid.h"
+#include "calendar/datetime.h"
+#include "calendar/marktype.h"
+#include "calendar/monthlayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <array>
+#include <forward_list>
+
+namespace pindor {
+
+class Clock;
+
+// A colour stored as 0x00BBGGRR: red is the low byte.
+QColor colorFromTColor(quint32 value);
+
+// One marked day: the kinds of appointments on day Day of the list's month in Year.
+struct TMarkEntry {
+    int Day = 0;
+    int Year = 0;
+    TMarkTypeSet MType;
+};
+
+// The month calendar: a week-number column and seven weekday columns from StartOfWeek on, one
+// week per row, the selected date as the current cell and coloured marks on the days that
+// carry appointments. Marks are kept per month of the year for every year, so a view of March
+// finds the March marks of all years and paints those of the shown year (and makes the number
+// bold for yearly appointments of any year).
+class TMarkCalendar : public CalendarGrid {
+    Q_OBJECT
+
+  public:
+    // Today comes from `clock` (the system clock when null), which must outlive the calendar.
+    explicit TMarkCalendar(const Clock* clock, QWidget* parent = nullptr);
+    ~TMarkCalendar() override;
+
+    // Marks. A month outside 1..12 is ignored; Day and Year are taken as given.
+    virtual void SetMark(int Day, int Month, int Year, TMarkTypeSet MType);
+    virtual void DelMarks();
+    virtual void DelMonthMarks(int Month);
+    // The marks of one month of the year, newest first; empty outside 1..12.
+    const std::forward_list<TMarkEntry>& MarksOfMonth(int Month) const;
+
+    // 28 to 31; 0 for a month outside 1..12.
+    virtual int MonthDays(int AYear, int AMonth) const;
+    virtual int ShownMonthDays() const;
+    virtual bool LeapYear(int AYear) const;
+    static int IsoWeekNumber(DayNumber D);
+
+    // "KW", weekday abbreviations, week numbers and day numbers; empty for blank cells.
+    QString CellCaption(int ACol, int ARow) const;
+    int MonthOffset() const { return FMonthOffset; }
+
+    // Recomputes the layout of the shown month, moves the current cell to the selected day
+    // and repaints; never fires changed().
+    virtual void UpdateCalendar();
+
+    // The selected date. Writing it always fires changed(), even with the same date.
+    DayNumber CalendarDate() const { return FDate; }
+    void setCalendarDate(DayNumber value);
+
+    // The elements of the selected date. A writer ignores values below 1, the value already
+    // set, a Month above 12 and a Day beyond the shown month, and a date that does not exist
+    // (31 -> April, 29 February -> a common year) leaves everything as it was. Otherwise it
+    // clears UseCurrentDate and fires changed().
+    int Day() const;
+    int Month() const;
+    int Year() const;
+    void setDay(int value);
+    void setMonth(int value);
+    void setYear(int value);
+
+    // Whole months forward or back; the day is kept where the target month has it, else it
+    // becomes the month's last day. Fires changed().
+    void StepMonth(int Delta);
+    void NextMonth() { StepMonth(1); }
+    void PrevMonth() { StepMonth(-1); }
+    // 29 February steps to the 28th first.
+    void NextYear();
+    void PrevYear();
+
+    // When set, the user cannot pick a cell; the program still moves the date.
+    bool ReadOnly() const { return FReadOnly; }
+    void setReadOnly(bool value) { FReadOnly = value; }
+    // The weekday of the first day column, 0 = Sunday ... 6 = Saturday.
+    int StartOfWeek() const { return FStartOfWeek; }
+    void setStartOfWeek(int value);
+    // True while the date is today's as set at creation or here; setting it true goes to today.
+    bool UseCurrentDate() const { return FUseCurrentDate; }
+    void setUseCurrentDate(bool value);
+
+    // Mark colours as 0x00BBGGRR. Setting one does not repaint: the caller repaints once after
+    // setting all of them.
+    quint32 ColorOnce() const { return FColorOnce; }
+    quint32 ColorSession() const { return FColorSession; }
+    quint32 ColorRepeat() const { return FColorRepeat; }
+    quint32 ColorExternal() const { return FColorExternal; }
+    quint32 ColorFeasts() const { return FColorFeasts; }
+    void setColorOnce(quint32 value) { FColorOnce = value; }
+    void setColorSession(quint32 value) { FColorSession = value; }
+    void setColorRepeat(quint32 value) { FColorRepeat = value; }
+    void setColorExternal(quint32 value) { FColorExternal = value; }
+    void setColorFeasts(quint32 value) { FColorFeasts = value; }
+
+  signals:
+    // The selected date was written (OnChange).
+    void changed();
+
+  protected:
+    virtual void DoChange();
+    void DrawCell(int ACol, int ARow, const QRect& ARect, DrawState AState) override;
+    bool SelectCell(int ACol, int ARow) override;
+    void Click() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // What the marks leave for the caption: its font and the brush it is drawn on.
+    struct CaptionStyle {
+        QFont font;
+        QColor fill;
+        QColor textColor;
+        bool hollowBrush = false;
+    };
+
+    MonthLayout shownMonth() const;
+    DayNumber today() const;
+    void changeDate(int year, int month, int day);
+    void fitCellsToClientSize();
+    bool showsMarks(int ACol, int ARow, const QString& text, DrawState AState) const;
+    void paintMarks(const QRect& ARect, int day, CaptionStyle& style);
+    void paintMarksOf(const TMarkEntry& entry, const QRect& ARect, CaptionStyle& style);
+    void paintBar(const QRect& ARect, quint32 color, int firstY);
+    void paintRing(const QRect& ARect);
+    void paintCaption(const QRect& ARect, const QString& text, const CaptionStyle& style);
+
+    const Clock* clock_;
+    DayNumber FDate = 0;
+    int FMonthOffset = 1;
+    bool FReadOnly = false;
+    int FStartOfWeek = 0;
+    bool FUpdating = false;
+    bool FUseCurrentDate = true;
+    std::array<std::forward_list<TMarkEntry>, 12> MarkList;
+    quint32 FColorOnce = 0x000000FF;
+    quint32 FColorSession = 0x00009933;
+    quint32 FColorRepeat = 0x00990033;
+    quint32 FColorExternal = 0x0066FFFF;
+    quint32 FColorFeasts = 0x00CCCCCC;
+};
+
+}  // namespace pindor
