@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -45,10 +46,27 @@ struct Settings {
     int EndMonth = 10;
     int EndDay = 5;
     int Offset = 1;
+
+    bool operator==(const Settings&) const = default;
 };
 
+// The two sections of the file.
+inline constexpr QStringView SectionStart = u"Start";
+inline constexpr QStringView SectionSun = u"Sun";
+
+// Preview is never more than a year.
+constexpr int MaxPreview = 365;
+
 // Reads the settings file; a missing or unreadable file gives the defaults. Never fails.
+// Section and key names compare case-insensitively; a value that does not read as its type
+// gives the key's default.
 Settings readSettings(const QString& iniPath);
+
+// A decimal number as the user writes it: German decimal comma, a point accepted too.
+// Empty for anything else (also for infinities and NaN).
+std::optional<double> parseDecimal(const QString& text);
+// A coordinate as the configuration fields show it: four decimals with a decimal comma.
+QString formatCoordinate(double value);
 
 // The settings file of a program directory (with trailing '/').
 QString settingsPath(const QString& programDir);

@@ -5,8 +5,8 @@
 
 #include "listenitem.h"
 
-#include <QString>
 #include <QHash>
+#include <QString>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -30,14 +30,22 @@ struct DateLine {
     LineKind kind = LineKind::Yearly;
     int day = 0;
     int month = 0;
-    int year = 0;  // 0: the line has no year ("xxxx", partly filled, or too short)
+    // 0: the line has no year ("xxxx", partly filled, or too short).
+    // InvalidYear: four digits that are no real year ("0000"). Such a line still has a year, so
+    // "!", "+" and the other kinds that need one are selected, but no occurrence exists: its base
+    // date is never valid and a yearly entry must not count years from it.
+    int year = 0;
+    static constexpr int InvalidYear = -1;
     bool hasYear() const { return year != 0; }
+    bool hasRealYear() const { return year >= 1; }
 
     // Project: the signed offset in days; hasOffset false when there were no digits.
-    // Period: the signed duration; 0 when missing.
+    // Period: the signed duration; 0 (and hasOffset false) when missing.
     // Cycle: the cycle length; hasOffset false when there were no digits (the line yields nothing).
+    // Longer digit runs are capped at MaxOffset days, far beyond the years 1 to 9999.
     long long offset = 0;
     bool hasOffset = false;
+    static constexpr long long MaxOffset = 10'000'000;
 
     // Monthly: week w is the digit in column 12 (-1 when not a digit), interval 1..12 from the
     // letter A..L, weekday 1 (Monday) .. 7 (Sunday). valid is false when the letter or the
@@ -80,7 +88,7 @@ std::optional<DateLine> parseDateLine(QStringView line);
 // The variables known so far, in order of definition, with a look-up that finds the first
 // variable whose name is a prefix of a line (compared in capitals, character by character).
 class VariableTable {
-public:
+  public:
     void clear();
     void append(TVariablenListe variable);
     const std::vector<TVariablenListe>& list() const { return variables_; }
@@ -88,7 +96,7 @@ public:
     // characters in capitals; nullptr when none.
     const TVariablenListe* findPrefix(QStringView line) const;
 
-private:
+  private:
     std::vector<TVariablenListe> variables_;
     // Indices into variables_ by the name's first character, ascending, so that a line is only
     // compared with names that can match.

@@ -32,7 +32,8 @@ struct UsFeiertag {
 };
 
 // The tables are built once; every item shares its row's text buffer.
-const std::array<TBFeiertag, 11>& EasterFeasts() {
+const std::array<TBFeiertag, 11>& EasterFeasts()
+{
     static const std::array<TBFeiertag, 11> table = {{
         {-48, QStringLiteral("     Rosenmontag     ")},
         {-47, QStringLiteral("     Fastnacht     ")},
@@ -49,7 +50,8 @@ const std::array<TBFeiertag, 11>& EasterFeasts() {
     return table;
 }
 
-const std::array<TBFeiertag, 7>& AdventFeasts() {
+const std::array<TBFeiertag, 7>& AdventFeasts()
+{
     static const std::array<TBFeiertag, 7> table = {{
         {0, QStringLiteral("     4. Advent     ")},
         {-7, QStringLiteral("     3. Advent     ")},
@@ -62,7 +64,8 @@ const std::array<TBFeiertag, 7>& AdventFeasts() {
     return table;
 }
 
-const std::array<TFFeiertag, 11>& FixedFeasts() {
+const std::array<TFFeiertag, 11>& FixedFeasts()
+{
     static const std::array<TFFeiertag, 11> table = {{
         {1, 1, QStringLiteral("     Neujahr     ")},
         {14, 2, QStringLiteral("     Valentinstag     ")},
@@ -79,7 +82,8 @@ const std::array<TFFeiertag, 11>& FixedFeasts() {
     return table;
 }
 
-const std::array<UsFeiertag, 7>& UsFeasts() {
+const std::array<UsFeiertag, 7>& UsFeasts()
+{
     static const std::array<UsFeiertag, 7> table = {{
         {1, 3, 1, QStringLiteral("[US] Martin Luther Kind Day")},
         {2, 3, 1, QStringLiteral("[US] Presidents Day")},
@@ -92,7 +96,8 @@ const std::array<UsFeiertag, 7>& UsFeasts() {
     return table;
 }
 
-void addFeast(DayNumber day, const QString& text, std::vector<TListenItem>& out) {
+void addFeast(DayNumber day, const QString& text, std::vector<TListenItem>& out)
+{
     TListenItem item;
     item.Datum = DateTime::fromDay(day);
     item.IDat = text;
@@ -103,7 +108,8 @@ void addFeast(DayNumber day, const QString& text, std::vector<TListenItem>& out)
 
 template <std::size_t N>
 void addMovable(DayNumber anchor, const std::array<TBFeiertag, N>& table,
-                std::vector<TListenItem>& out) {
+                std::vector<TListenItem>& out)
+{
     for (const TBFeiertag& row : table)
         addFeast(anchor + row.Offset, row.Text, out);
 }
@@ -111,7 +117,8 @@ void addMovable(DayNumber anchor, const std::array<TBFeiertag, N>& table,
 }  // namespace
 
 // Meant for the years 1 to 9999; 64 bits keep other years free of overflow.
-DayNumber easterSunday(int year) {
+DayNumber easterSunday(int year)
+{
     const std::int64_t y = year;
     const std::int64_t k = y / 100;
     const std::int64_t m = 15 + (3 * k + 3) / 4 - (8 * k + 13) / 25;
@@ -125,12 +132,14 @@ DayNumber easterSunday(int year) {
     return dayNumber(year, 3, 1) + DayNumber(fullMoon + toSunday - 1);
 }
 
-DayNumber fourthAdvent(int year) {
+DayNumber fourthAdvent(int year)
+{
     const DayNumber christmasEve = dayNumber(year, 12, 24);
     return christmasEve - sundayFirstWeekday(christmasEve) + 1;
 }
 
-void AddFeasts(int year, const HolidayFlags& flags, std::vector<TListenItem>& out) {
+void AddFeasts(int year, const HolidayFlags& flags, std::vector<TListenItem>& out)
+{
     // Only years whose every holiday is a real date (the movable ones stay inside their year).
     if (!flags.ShowFeasts || year < MinYear || year > MaxYear)
         return;

@@ -17,13 +17,15 @@ constexpr std::array<double, 4> WaxingLitShare = {0.15, 0.35, 0.6, 0.85};
 
 const QRectF Disc(0.5, 0.5, MoonPictureSize - 1, MoonPictureSize - 1);
 
-QImage blankImage() {
+QImage blankImage()
+{
     QImage image(MoonPictureSize, MoonPictureSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-void paintDisc(QPainter& painter, const QColor& fill, const QColor& outline) {
+void paintDisc(QPainter& painter, const QColor& fill, const QColor& outline)
+{
     painter.setPen(QPen(outline, 1));
     painter.setBrush(fill);
     painter.drawEllipse(Disc);
@@ -32,7 +34,8 @@ void paintDisc(QPainter& painter, const QColor& fill, const QColor& outline) {
 // The lit part when the sun shines from the right: the right half of the disc, closed by the
 // terminator, half an ellipse whose width makes the lit area `share` of the disc (bulging to the
 // right for a crescent, to the left past half).
-QPainterPath litFromRight(double share) {
+QPainterPath litFromRight(double share)
+{
     const QPointF centre = Disc.center();
     const double radius = Disc.width() / 2;
     const double terminator = radius * (1 - 2 * share);  // signed half-width of the ellipse
@@ -45,7 +48,8 @@ QPainterPath litFromRight(double share) {
     return path;
 }
 
-QImage waxingImage(double share) {
+QImage waxingImage(double share)
+{
     QImage image = blankImage();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -56,7 +60,8 @@ QImage waxingImage(double share) {
     return image;
 }
 
-QImage singleColourImage(const QColor& fill, const QColor& outline) {
+QImage singleColourImage(const QColor& fill, const QColor& outline)
+{
     QImage image = blankImage();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -64,7 +69,8 @@ QImage singleColourImage(const QColor& fill, const QColor& outline) {
     return image;
 }
 
-std::array<QImage, MoonPictureCount> paintAll() {
+std::array<QImage, MoonPictureCount> paintAll()
+{
     std::array<QImage, MoonPictureCount> images;
     images[0] = singleColourImage(DarkSide, FaintOutline);
     for (int i = 1; i <= 4; ++i) {
@@ -77,14 +83,16 @@ std::array<QImage, MoonPictureCount> paintAll() {
 
 }  // namespace
 
-QImage moonImage(int index) {
+QImage moonImage(int index)
+{
     static const std::array<QImage, MoonPictureCount> images = paintAll();
     if (index < 0 || index >= MoonPictureCount)
         return {};
     return images[index];
 }
 
-QPixmap moonPicture(int index) {
+QPixmap moonPicture(int index)
+{
     const QImage image = moonImage(index);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }

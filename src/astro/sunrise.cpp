@@ -8,7 +8,8 @@ namespace {
 
 std::optional<DayNumber> nthSunday(int year, int month, int n)
 {
-    if (month < 1 || month > 12 || n < 1 || n > 5) return std::nullopt;
+    if (month < 1 || month > 12 || n < 1 || n > 5)
+        return std::nullopt;
     return nthWeekdayOrPrevious(year, month, n, 7);
 }
 

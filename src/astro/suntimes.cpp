@@ -15,12 +15,14 @@ constexpr double SynodicMonth = 29.5305589;  // days of one lunation
 // it also keeps the conversion to whole numbers defined.
 constexpr double LargestSensibleHours = 1e6;
 
-QString twoDigits(long long value) {
+QString twoDigits(long long value)
+{
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 // Whole minutes of the fraction of an hour; `hours` is not negative.
-long long wholeMinutes(double hours) {
+long long wholeMinutes(double hours)
+{
     return static_cast<long long>((hours - std::trunc(hours)) * 60);
 }
 
@@ -32,7 +34,8 @@ struct SunHours {
 // Sunrise and sunset in hours of the 15° east meridian; false when the sun does not cross the
 // horizon that day. Declination and equation of time are sine terms of the day of the year; the
 // refraction and the sun's radius are the fixed -0.0145 rad.
-bool sunHours(int dayOfYear, const TSunrise& sunrise, SunHours& out) {
+bool sunHours(int dayOfYear, const TSunrise& sunrise, SunHours& out)
+{
     const double n = dayOfYear;
     const double declination = 0.40954 * std::sin(0.0172 * (n - 79.34974));
     const double latitude = sunrise.Breitengrad * 0.017453292519943295;
@@ -51,7 +54,8 @@ bool sunHours(int dayOfYear, const TSunrise& sunrise, SunHours& out) {
 
 }  // namespace
 
-int summerTimeOffset(DateTime moment, const TSunrise& sunrise) {
+int summerTimeOffset(DateTime moment, const TSunrise& sunrise)
+{
     const int year = toYmd(moment.day()).year;
     const auto start = summerTimeStart(year, sunrise);
     const auto end = summerTimeEnd(year, sunrise);
@@ -61,7 +65,8 @@ int summerTimeOffset(DateTime moment, const TSunrise& sunrise) {
     return inside ? sunrise.Offset : 0;
 }
 
-QString formatSunTime(double hours, int offset) {
+QString formatSunTime(double hours, int offset)
+{
     if (hours >= 0) {
         return twoDigits(static_cast<long long>(std::trunc(hours)) + offset) + QLatin1Char(':') +
                twoDigits(wholeMinutes(hours));
@@ -77,7 +82,8 @@ QString formatSunTime(double hours, int offset) {
            twoDigits(minutes);
 }
 
-MoonPhase moonPhase(DayNumber day) {
+MoonPhase moonPhase(DayNumber day)
+{
     const int year = toYmd(day).year;
     // Lunations since a new moon near the start of 2000; the years before stay unreduced.
     double j = year + dayOfYear(day) / 365.0;
@@ -106,7 +112,8 @@ MoonPhase moonPhase(DayNumber day) {
     return {picture, hint};
 }
 
-SunTimesResult computeSunTimes(DateTime derTag, const TSunrise& sunrise) {
+SunTimesResult computeSunTimes(DateTime derTag, const TSunrise& sunrise)
+{
     SunTimesResult result;
     const DayNumber day = derTag.day();
     const int year = toYmd(day).year;
@@ -129,11 +136,13 @@ SunTimesResult computeSunTimes(DateTime derTag, const TSunrise& sunrise) {
     return result;
 }
 
-bool coordinatesInRange(double longitude, double latitude) {
+bool coordinatesInRange(double longitude, double latitude)
+{
     return longitude > -180 && longitude < 180 && latitude > -90 && latitude < 90;
 }
 
-SunPanelState sunPanelState(double longitude, double latitude) {
+SunPanelState sunPanelState(double longitude, double latitude)
+{
     if (longitude == 0 || latitude == 0)
         return SunPanelState::Hidden;
     return coordinatesInRange(longitude, latitude) ? SunPanelState::Shown

@@ -53,7 +53,8 @@ enum class SunPanelState {
     OutOfRange,  // both non-zero but one out of range: hidden, and ErrNoSun is shown
 };
 SunPanelState sunPanelState(double longitude, double latitude);
-inline SunPanelState sunPanelState(const TSunrise& sunrise) {
+inline SunPanelState sunPanelState(const TSunrise& sunrise)
+{
     return sunPanelState(sunrise.Laengengrad, sunrise.Breitengrad);
 }
 

@@ -8,9 +8,9 @@ namespace pindor {
 
 namespace {
 
-const std::array<const char*, 12> MonthNames = {
-    "Januar", "Februar", "M\u00e4rz",  "April",   "Mai",      "Juni",
-    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+const std::array<const char*, 12> MonthNames = {"Januar",    "Februar", "M\u00e4rz", "April",
+                                                "Mai",       "Juni",    "Juli",      "August",
+                                                "September", "Oktober", "November",  "Dezember"};
 const std::array<const char*, 7> WeekdayNames = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                                  "Freitag", "Samstag",  "Sonntag"};
 const std::array<const char*, 7> WeekdayShortNames = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
@@ -24,7 +24,8 @@ QString twoDigits(int value)
 int runLength(const QString& format, qsizetype pos, QChar c)
 {
     int n = 0;
-    while (pos + n < format.size() && format[pos + n].toLower() == c) ++n;
+    while (pos + n < format.size() && format[pos + n].toLower() == c)
+        ++n;
     return n;
 }
 
@@ -32,19 +33,22 @@ int runLength(const QString& format, qsizetype pos, QChar c)
 
 QString germanMonthName(int month)
 {
-    if (month < 1 || month > 12) return {};
+    if (month < 1 || month > 12)
+        return {};
     return QString::fromUtf8(MonthNames[month - 1]);
 }
 
 QString germanWeekdayName(int isoWeekday)
 {
-    if (isoWeekday < 1 || isoWeekday > 7) return {};
+    if (isoWeekday < 1 || isoWeekday > 7)
+        return {};
     return QString::fromUtf8(WeekdayNames[isoWeekday - 1]);
 }
 
 QString germanWeekdayShortName(int isoWeekday)
 {
-    if (isoWeekday < 1 || isoWeekday > 7) return {};
+    if (isoWeekday < 1 || isoWeekday > 7)
+        return {};
     return QString::fromUtf8(WeekdayShortNames[isoWeekday - 1]);
 }
 
@@ -67,10 +71,14 @@ QString formatDateTime(const QString& format, DateTime value)
         const int n = runLength(format, i, c);
         switch (c.unicode()) {
             case 'd':
-                if (n >= 4) out += germanWeekdayName(weekday);
-                else if (n == 3) out += germanWeekdayShortName(weekday);
-                else if (n == 2) out += twoDigits(ymd.day);
-                else out += QString::number(ymd.day);
+                if (n >= 4)
+                    out += germanWeekdayName(weekday);
+                else if (n == 3)
+                    out += germanWeekdayShortName(weekday);
+                else if (n == 2)
+                    out += twoDigits(ymd.day);
+                else
+                    out += QString::number(ymd.day);
                 i += std::min(n, 4);
                 continue;
             case 'm':
@@ -88,7 +96,7 @@ QString formatDateTime(const QString& format, DateTime value)
                 continue;
             case 'y':
                 out += n >= 3 ? QString::number(ymd.year).rightJustified(4, u'0')
-                               : twoDigits(ymd.year % 100);
+                              : twoDigits(ymd.year % 100);
                 i += n;
                 continue;
             case 'h':
@@ -123,12 +131,14 @@ QString shortDate(DayNumber day)
 std::optional<DayNumber> parseShortDate(const QString& text)
 {
     const QStringList parts = text.trimmed().split(u'.');
-    if (parts.size() != 3) return std::nullopt;
+    if (parts.size() != 3)
+        return std::nullopt;
     bool okDay = false, okMonth = false, okYear = false;
     const int day = parts[0].toInt(&okDay);
     const int month = parts[1].toInt(&okMonth);
     const int year = parts[2].toInt(&okYear);
-    if (!okDay || !okMonth || !okYear || parts[2].size() != 4) return std::nullopt;
+    if (!okDay || !okMonth || !okYear || parts[2].size() != 4)
+        return std::nullopt;
     return validDayNumber(year, month, day);
 }
 

@@ -8,8 +8,8 @@
 namespace pindor {
 
 // German names, whatever the system locale: the interface is German throughout.
-QString germanMonthName(int month);         // "Januar" ... "Dezember"
-QString germanWeekdayName(int isoWeekday);  // "Montag" ... "Sonntag"
+QString germanMonthName(int month);              // "Januar" ... "Dezember"
+QString germanWeekdayName(int isoWeekday);       // "Montag" ... "Sonntag"
 QString germanWeekdayShortName(int isoWeekday);  // "Mo" ... "So"
 
 // Formats with the original format codes stored in message texts:

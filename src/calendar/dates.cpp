@@ -42,7 +42,8 @@ bool isLeapYear(int year)
 int daysInMonth(int year, int month)
 {
     static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
+    if (month < 1 || month > 12)
+        return 0;
     return lengths[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
 }
 
@@ -65,7 +66,8 @@ DayNumber dayNumber(int year, int month, int day)
 
 std::optional<DayNumber> validDayNumber(int year, int month, int day)
 {
-    if (!isValidDate(year, month, day)) return std::nullopt;
+    if (!isValidDate(year, month, day))
+        return std::nullopt;
     return dayNumber(year, month, day);
 }
 
@@ -78,7 +80,8 @@ int isoWeekday(DayNumber day)
 {
     // Day 0 (30.12.1899) was a Saturday.
     int r = int((std::int64_t(day) + 5) % 7);
-    if (r < 0) r += 7;
+    if (r < 0)
+        r += 7;
     return r + 1;
 }
 
@@ -94,13 +97,15 @@ std::optional<DayNumber> nthWeekday(int year, int month, int n, int isoWeekdayWa
     const DayNumber first = dayNumber(year, month, 1);
     const int shift = (isoWeekdayWanted - isoWeekday(first) + 7) % 7;
     const int dayOfMonth = 1 + shift + 7 * (n - 1);
-    if (dayOfMonth > daysInMonth(year, month)) return std::nullopt;
+    if (dayOfMonth > daysInMonth(year, month))
+        return std::nullopt;
     return first + dayOfMonth - 1;
 }
 
 std::optional<DayNumber> nthWeekdayOrPrevious(int year, int month, int n, int isoWeekdayWanted)
 {
-    if (auto d = nthWeekday(year, month, n, isoWeekdayWanted)) return d;
+    if (auto d = nthWeekday(year, month, n, isoWeekdayWanted))
+        return d;
     return nthWeekday(year, month, n - 1, isoWeekdayWanted);
 }
 

@@ -29,7 +29,10 @@ DayNumber dayNumber(int year, int month, int day);
 // Empty unless (year, month, day) is a real date of the years 1 to 9999.
 std::optional<DayNumber> validDayNumber(int year, int month, int day);
 YearMonthDay toYmd(DayNumber day);
-inline bool isInSupportedRange(DayNumber day) { return day >= MinDay && day <= MaxDay; }
+inline bool isInSupportedRange(DayNumber day)
+{
+    return day >= MinDay && day <= MaxDay;
+}
 
 // 1 = Monday ... 7 = Sunday (appointment files, holiday rules).
 int isoWeekday(DayNumber day);
@@ -43,7 +46,8 @@ std::optional<DayNumber> nthWeekdayOrPrevious(int year, int month, int n, int is
 
 // 1 on 1 January.
 int dayOfYear(DayNumber day);
-// Month arithmetic with the day clamped to the target month's length (31 January + 1 = 28/29 February).
+// Month arithmetic with the day clamped to the target month's length (31 January + 1 = 28/29
+// February).
 DayNumber addMonthsClamped(DayNumber day, int months);
 // ISO 8601 week number (weeks start on Monday; week 1 holds the year's first Thursday).
 int isoWeekNumber(DayNumber day);

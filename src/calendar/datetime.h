@@ -26,7 +26,8 @@ struct DateTime {
     constexpr DayNumber day() const
     {
         std::int64_t d = minutes / MinutesPerDay;
-        if (minutes % MinutesPerDay < 0) --d;
+        if (minutes % MinutesPerDay < 0)
+            --d;
         return DayNumber(d);
     }
     constexpr int minuteOfDay() const { return int(minutes - std::int64_t(day()) * MinutesPerDay); }

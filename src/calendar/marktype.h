@@ -17,7 +17,7 @@ enum TMarkType : std::uint8_t {
 
 // A set of TMarkType as a bit mask: bit n stands for ordinal n (mtOnce + mtExternal = 0x44).
 class TMarkTypeSet {
-public:
+  public:
     constexpr TMarkTypeSet() = default;
     constexpr TMarkTypeSet(TMarkType t) : bits_(bitOf(t)) {}
     static constexpr TMarkTypeSet fromBits(std::uint8_t bits)
@@ -39,7 +39,7 @@ public:
     friend constexpr TMarkTypeSet operator|(TMarkTypeSet a, TMarkTypeSet b) { return a |= b; }
     constexpr bool operator==(const TMarkTypeSet&) const = default;
 
-private:
+  private:
     static constexpr std::uint8_t bitOf(TMarkType t)
     {
         return t == mtNone ? 0 : std::uint8_t(1u << unsigned(t));

@@ -12,9 +12,11 @@ namespace {
 std::optional<QDate> todayOverride()
 {
     const QByteArray value = qgetenv("PINDOR_TODAY");
-    if (value.isEmpty()) return std::nullopt;
+    if (value.isEmpty())
+        return std::nullopt;
     const QDate date = QDate::fromString(QString::fromLatin1(value), Qt::ISODate);
-    if (!date.isValid()) return std::nullopt;
+    if (!date.isValid())
+        return std::nullopt;
     return date;
 }
 

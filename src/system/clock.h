@@ -6,7 +6,7 @@ namespace pindor {
 
 // Today and now, injected so that tests and demos can fix the date.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DayNumber today() const = 0;
     // The current moment, to the minute.
@@ -15,20 +15,20 @@ public:
 
 // The system clock; PINDOR_TODAY=YYYY-MM-DD replaces today's date (the time of day stays real).
 class SystemClock : public Clock {
-public:
+  public:
     DayNumber today() const override;
     DateTime now() const override;
 };
 
 // A clock that shows what it is told.
 class ManualClock : public Clock {
-public:
+  public:
     explicit ManualClock(DateTime now = {}) : now_(now) {}
     void set(DateTime now) { now_ = now; }
     DayNumber today() const override { return now_.day(); }
     DateTime now() const override { return now_; }
 
-private:
+  private:
     DateTime now_;
 };
 

@@ -6,7 +6,7 @@ namespace pindor {
 
 // Sounds the program makes; the real implementation plays them, tests record them.
 class Sounds {
-public:
+  public:
     virtual ~Sounds() = default;
     // The system's default sound (navigation at the end of its range).
     virtual void beep() = 0;
@@ -20,7 +20,7 @@ enum class MessageKind { Error, Warning, Information };
 
 // Modal message boxes with one OK button.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     virtual void show(MessageKind kind, const QString& text) = 0;
 };

@@ -9,6 +9,10 @@ namespace pindor {
 // otherwise it is the directory of the running executable.
 QString defaultProgramDirectory();
 
+// The same directory before the application object exists (the once-per-day gate runs first):
+// PINDOR_HOME, else the directory of the running executable found through /proc/self/exe.
+QString programDirectoryBeforeApplication();
+
 // `dir` with exactly one trailing '/'.
 QString withTrailingSlash(const QString& dir);
 

@@ -13,14 +13,16 @@ namespace {
 constexpr HolidayFlags EasterAndAdventOnly{true, false, false};
 constexpr HolidayFlags Everything{true, true, true};
 
-std::vector<TListenItem> feastsOf(int year, const HolidayFlags& flags) {
+std::vector<TListenItem> feastsOf(int year, const HolidayFlags& flags)
+{
     std::vector<TListenItem> items;
     AddFeasts(year, flags, items);
     return items;
 }
 
 // The day of each holiday by its name without the surrounding blanks.
-std::map<QString, YearMonthDay> byName(const std::vector<TListenItem>& items) {
+std::map<QString, YearMonthDay> byName(const std::vector<TListenItem>& items)
+{
     std::map<QString, YearMonthDay> days;
     for (const TListenItem& item : items)
         days[item.IDat.trimmed()] = toYmd(item.Datum.day());
@@ -28,7 +30,8 @@ std::map<QString, YearMonthDay> byName(const std::vector<TListenItem>& items) {
 }
 
 // Easter after Meeus/Jones/Butcher, an independent Gregorian computus.
-YearMonthDay meeusEaster(int y) {
+YearMonthDay meeusEaster(int y)
+{
     const int a = y % 19, b = y / 100, c = y % 100, d = b / 4, e = b % 4;
     const int f = (b + 8) / 25, g = (b - f + 1) / 3, h = (19 * a + b - d - g + 15) % 30;
     const int i = c / 4, k = c % 4, l = (32 + 2 * e + 2 * i - h - k) % 7;
@@ -38,7 +41,8 @@ YearMonthDay meeusEaster(int y) {
 
 }  // namespace
 
-TEST(Holidays, EasterSunday) {
+TEST(Holidays, EasterSunday)
+{
     const YearMonthDay cases[] = {
         {2008, 3, 23}, {2011, 4, 24}, {2012, 4, 8},  {2013, 3, 31},
         {2019, 4, 21}, {2038, 4, 25}, {2285, 3, 22},  // the earliest and the latest possible
@@ -47,12 +51,14 @@ TEST(Holidays, EasterSunday) {
         EXPECT_EQ(toYmd(easterSunday(c.year)), c) << c.year;
 }
 
-TEST(Holidays, EasterAgreesWithAnotherComputusForAllGregorianYears) {
+TEST(Holidays, EasterAgreesWithAnotherComputusForAllGregorianYears)
+{
     for (int year = 1583; year <= 9999; ++year)
         ASSERT_EQ(toYmd(easterSunday(year)), meeusEaster(year)) << year;
 }
 
-TEST(Holidays, EasterBasedDaysOf2012) {
+TEST(Holidays, EasterBasedDaysOf2012)
+{
     const auto days = byName(feastsOf(2012, EasterAndAdventOnly));
     const std::pair<const char*, YearMonthDay> cases[] = {
         {"Rosenmontag", {2012, 2, 20}},    {"Fastnacht", {2012, 2, 21}},
@@ -69,7 +75,8 @@ TEST(Holidays, EasterBasedDaysOf2012) {
     }
 }
 
-TEST(Holidays, AdventSundays) {
+TEST(Holidays, AdventSundays)
+{
     struct Case {
         int year;
         const char* name;
@@ -95,7 +102,8 @@ TEST(Holidays, AdventSundays) {
     EXPECT_EQ(toYmd(fourthAdvent(2017)), (YearMonthDay{2017, 12, 24}));
 }
 
-TEST(Holidays, FourthAdventAndChristmasEveOnTheSameSundayAreBothListed) {
+TEST(Holidays, FourthAdventAndChristmasEveOnTheSameSundayAreBothListed)
+{
     const DayNumber christmasEve = dayNumber(2017, 12, 24);
     QStringList onThatDay;
     for (const TListenItem& item : feastsOf(2017, Everything)) {
@@ -107,7 +115,8 @@ TEST(Holidays, FourthAdventAndChristmasEveOnTheSameSundayAreBothListed) {
                                       QStringLiteral("     Weihnachten     ")}));
 }
 
-TEST(Holidays, UnitedStatesDays) {
+TEST(Holidays, UnitedStatesDays)
+{
     struct Case {
         int year;
         const char* name;
@@ -130,7 +139,8 @@ TEST(Holidays, UnitedStatesDays) {
     }
 }
 
-TEST(Holidays, SwitchesChooseTheGroups) {
+TEST(Holidays, SwitchesChooseTheGroups)
+{
     struct Case {
         HolidayFlags flags;
         std::size_t count;
@@ -145,7 +155,8 @@ TEST(Holidays, SwitchesChooseTheGroups) {
     }
 }
 
-TEST(Holidays, TextsAndOrderOfAppending) {
+TEST(Holidays, TextsAndOrderOfAppending)
+{
     const QStringList expected = {
         "     Rosenmontag     ",
         "     Fastnacht     ",
@@ -190,7 +201,8 @@ TEST(Holidays, TextsAndOrderOfAppending) {
     EXPECT_EQ(texts, expected);
 }
 
-TEST(Holidays, ItemsAreWholeDaysMarkedAsHolidays) {
+TEST(Holidays, ItemsAreWholeDaysMarkedAsHolidays)
+{
     for (const TListenItem& item : feastsOf(2024, Everything)) {
         EXPECT_FALSE(item.Datum.hasTime()) << item.IDat.toStdString();
         EXPECT_EQ(item.ID, 0);
@@ -199,7 +211,8 @@ TEST(Holidays, ItemsAreWholeDaysMarkedAsHolidays) {
     }
 }
 
-TEST(Holidays, YearsAppendToTheListAndShareTheirTexts) {
+TEST(Holidays, YearsAppendToTheListAndShareTheirTexts)
+{
     std::vector<TListenItem> items;
     AddFeasts(2023, Everything, items);
     AddFeasts(2024, Everything, items);
@@ -210,7 +223,8 @@ TEST(Holidays, YearsAppendToTheListAndShareTheirTexts) {
         EXPECT_EQ(items[i].IDat.constData(), items[i + 36].IDat.constData()) << i;
 }
 
-TEST(Holidays, OnlyYearsOfTheCalendarGiveDays) {
+TEST(Holidays, OnlyYearsOfTheCalendarGiveDays)
+{
     for (int year : {0, -1, 10000, 2147483647, -2147483647 - 1})
         EXPECT_TRUE(feastsOf(year, Everything).empty()) << year;
     for (int year : {1, 9999}) {

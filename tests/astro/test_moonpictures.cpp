@@ -9,7 +9,8 @@ using namespace pindor;
 namespace {
 
 // Summed brightness (alpha-weighted grey) of the columns [fromX, toX).
-double brightness(const QImage& image, int fromX, int toX) {
+double brightness(const QImage& image, int fromX, int toX)
+{
     double sum = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = fromX; x < toX; ++x) {
@@ -20,19 +21,23 @@ double brightness(const QImage& image, int fromX, int toX) {
     return sum;
 }
 
-double leftHalf(const QImage& image) {
+double leftHalf(const QImage& image)
+{
     return brightness(image, 0, image.width() / 2);
 }
-double rightHalf(const QImage& image) {
+double rightHalf(const QImage& image)
+{
     return brightness(image, image.width() / 2, image.width());
 }
-double whole(const QImage& image) {
+double whole(const QImage& image)
+{
     return brightness(image, 0, image.width());
 }
 
 }  // namespace
 
-TEST(MoonPictures, TenPicturesOfSixteenPixels) {
+TEST(MoonPictures, TenPicturesOfSixteenPixels)
+{
     for (int i = 0; i < MoonPictureCount; ++i) {
         const QImage image = moonImage(i);
         ASSERT_FALSE(image.isNull()) << i;
@@ -44,14 +49,16 @@ TEST(MoonPictures, TenPicturesOfSixteenPixels) {
     EXPECT_TRUE(moonImage(10).isNull());
 }
 
-TEST(MoonPictures, WaxingIsLitOnTheRightAndWaningOnTheLeft) {
+TEST(MoonPictures, WaxingIsLitOnTheRightAndWaningOnTheLeft)
+{
     for (int i = 1; i <= 4; ++i)
         EXPECT_GT(rightHalf(moonImage(i)), leftHalf(moonImage(i)) + 1) << i;
     for (int i = 6; i <= 9; ++i)
         EXPECT_GT(leftHalf(moonImage(i)), rightHalf(moonImage(i)) + 1) << i;
 }
 
-TEST(MoonPictures, LitPartGrowsToFullAndShrinksAfter) {
+TEST(MoonPictures, LitPartGrowsToFullAndShrinksAfter)
+{
     for (int i = 0; i < 5; ++i)
         EXPECT_LT(whole(moonImage(i)) + 1, whole(moonImage(i + 1))) << i << " -> " << i + 1;
     for (int i = 5; i < 9; ++i)
@@ -59,13 +66,15 @@ TEST(MoonPictures, LitPartGrowsToFullAndShrinksAfter) {
     EXPECT_GT(whole(moonImage(9)), whole(moonImage(0))) << "9 is still a crescent";
 }
 
-TEST(MoonPictures, FullMoonIsSymmetricAndNewMoonDark) {
+TEST(MoonPictures, FullMoonIsSymmetricAndNewMoonDark)
+{
     const QImage full = moonImage(5);
     EXPECT_NEAR(leftHalf(full), rightHalf(full), 0.5);
     EXPECT_LT(whole(moonImage(0)), whole(full) / 2);
 }
 
-TEST(MoonPictures, PixmapsForLabels) {
+TEST(MoonPictures, PixmapsForLabels)
+{
     int argc = 1;
     char name[] = "test_moonpictures";
     char* argv[] = {name, nullptr};

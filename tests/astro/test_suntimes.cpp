@@ -9,11 +9,13 @@ using namespace pindor;
 
 namespace {
 
-DateTime dateOf(int year, int month, int day, int hour = 0, int minute = 0) {
+DateTime dateOf(int year, int month, int day, int hour = 0, int minute = 0)
+{
     return DateTime::fromDay(dayNumber(year, month, day), hour * 60 + minute);
 }
 
-TSunrise location(double latitude, double longitude) {
+TSunrise location(double latitude, double longitude)
+{
     TSunrise sunrise;
     sunrise.Breitengrad = latitude;
     sunrise.Laengengrad = longitude;
@@ -22,7 +24,8 @@ TSunrise location(double latitude, double longitude) {
 
 }  // namespace
 
-TEST(SummerTime, LastSundaysOfMarchAndOctoberWithTheDefaultRule) {
+TEST(SummerTime, LastSundaysOfMarchAndOctoberWithTheDefaultRule)
+{
     struct Case {
         int year, month, day;
         int expectedOffset;
@@ -39,13 +42,15 @@ TEST(SummerTime, LastSundaysOfMarchAndOctoberWithTheDefaultRule) {
     }
 }
 
-TEST(SummerTime, TheEndDayWithATimeOfDayIsOutside) {
+TEST(SummerTime, TheEndDayWithATimeOfDayIsOutside)
+{
     const TSunrise rule;
     EXPECT_EQ(summerTimeOffset(dateOf(2024, 10, 27, 0, 1), rule), 0);
     EXPECT_EQ(summerTimeOffset(dateOf(2024, 3, 31, 0, 1), rule), 1);  // the start day stays inside
 }
 
-TEST(SummerTime, OffsetAndRuleComeFromTheSettings) {
+TEST(SummerTime, OffsetAndRuleComeFromTheSettings)
+{
     TSunrise rule;
     rule.Offset = 2;
     rule.Startmonat = 4;
@@ -54,7 +59,8 @@ TEST(SummerTime, OffsetAndRuleComeFromTheSettings) {
     EXPECT_EQ(summerTimeOffset(dateOf(2024, 4, 7), rule), 2);
 }
 
-TEST(SummerTime, AHandEditedRuleOutOfRangeMeansNoSummerTime) {
+TEST(SummerTime, AHandEditedRuleOutOfRangeMeansNoSummerTime)
+{
     TSunrise badMonth;
     badMonth.Endemonat = 13;
     TSunrise badSunday;
@@ -71,7 +77,8 @@ TEST(SummerTime, AHandEditedRuleOutOfRangeMeansNoSummerTime) {
     EXPECT_EQ(withoutSummer.sunrise, QStringLiteral("04:10"));
 }
 
-TEST(DayOfYear, DayAndDaysLeft) {
+TEST(DayOfYear, DayAndDaysLeft)
+{
     struct Case {
         DateTime date;
         int dayOfYear, daysLeft;
@@ -89,7 +96,8 @@ TEST(DayOfYear, DayAndDaysLeft) {
     }
 }
 
-TEST(SunTimes, SunriseAndSunsetAtFixedLocations) {
+TEST(SunTimes, SunriseAndSunsetAtFixedLocations)
+{
     struct Case {
         const char* name;
         double latitude, longitude;
@@ -112,7 +120,8 @@ TEST(SunTimes, SunriseAndSunsetAtFixedLocations) {
     }
 }
 
-TEST(SunTimes, PolarNightFailsButKeepsTheDayOfYear) {
+TEST(SunTimes, PolarNightFailsButKeepsTheDayOfYear)
+{
     for (double latitude : {80.0, -80.0}) {
         const DateTime date = latitude > 0 ? dateOf(2023, 12, 21) : dateOf(2023, 6, 21);
         const SunTimesResult result = computeSunTimes(date, location(latitude, 10));
@@ -125,12 +134,14 @@ TEST(SunTimes, PolarNightFailsButKeepsTheDayOfYear) {
     EXPECT_TRUE(computeSunTimes(dateOf(2023, 6, 21), location(80, 10)).sunFailed);  // polar day
 }
 
-TEST(SunTimes, NonsenseCoordinatesFailInsteadOfPrintingGarbage) {
+TEST(SunTimes, NonsenseCoordinatesFailInsteadOfPrintingGarbage)
+{
     EXPECT_TRUE(computeSunTimes(dateOf(2023, 6, 21), location(std::nan(""), 10)).sunFailed);
     EXPECT_TRUE(computeSunTimes(dateOf(2023, 6, 21), location(50, 1e300)).sunFailed);
 }
 
-TEST(SunTimes, Formatting) {
+TEST(SunTimes, Formatting)
+{
     struct Case {
         double hours;
         int offset;
@@ -151,7 +162,8 @@ TEST(SunTimes, Formatting) {
         EXPECT_EQ(formatSunTime(c.hours, c.offset), QString::fromLatin1(c.text)) << c.hours;
 }
 
-TEST(Moon, PhasePictureAndHint) {
+TEST(Moon, PhasePictureAndHint)
+{
     struct Case {
         DateTime date;
         int picture;
@@ -176,7 +188,8 @@ TEST(Moon, PhasePictureAndHint) {
     }
 }
 
-TEST(Moon, EveryDayGivesAPictureInRangeAndAMatchingHint) {
+TEST(Moon, EveryDayGivesAPictureInRangeAndAMatchingHint)
+{
     for (DayNumber day = dayNumber(1990, 1, 1); day < dayNumber(2040, 1, 1); ++day) {
         const MoonPhase phase = moonPhase(day);
         ASSERT_GE(phase.picture, 0);
@@ -190,7 +203,8 @@ TEST(Moon, EveryDayGivesAPictureInRangeAndAMatchingHint) {
     }
 }
 
-TEST(SunPanel, CoordinateRuleOfTheSettingsLoader) {
+TEST(SunPanel, CoordinateRuleOfTheSettingsLoader)
+{
     struct Case {
         double longitude, latitude;
         SunPanelState state;

@@ -67,9 +67,7 @@ TEST(Dates, NthWeekdayWithFallBack)
         {2012, 5, 5, 1, 28},   // May 2012 has no fifth Monday -> the fourth
         {2017, 5, 5, 1, 29},   // a fifth Monday
         {2024, 10, 5, 7, 27},  // October 2024 has four Sundays
-        {2023, 10, 5, 7, 29},
-        {2012, 11, 1, 2, 6},
-        {2016, 11, 1, 2, 1},
+        {2023, 10, 5, 7, 29}, {2012, 11, 1, 2, 6}, {2016, 11, 1, 2, 1},
     };
     for (const NthCase& c : cases) {
         const auto d = nthWeekdayOrPrevious(c.year, c.month, c.n, c.weekday);
@@ -104,7 +102,8 @@ TEST(Dates, IsoWeekNumbers)
 TEST(DateFormat, OriginalFormatCodes)
 {
     const DateTime t = DateTime::fromQDate(QDate(2024, 3, 5), 14, 30);
-    EXPECT_EQ(formatDateTime("dddd, dd. mmmm yyyy", t), QString::fromUtf8("Dienstag, 05. März 2024"));
+    EXPECT_EQ(formatDateTime("dddd, dd. mmmm yyyy", t),
+              QString::fromUtf8("Dienstag, 05. März 2024"));
     EXPECT_EQ(formatDateTime("dd.mm.", t), "05.03.");
     EXPECT_EQ(formatDateTime("hh/nn", t), "14.30");
     EXPECT_EQ(formatDateTime("mmmm yyyy", t), QString::fromUtf8("März 2024"));

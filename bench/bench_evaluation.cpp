@@ -1,0 +1,84 @@
+// Evaluating synthetic appointment files of 10,000 and 100,000 mixed lines, sorted, Lookup 6;
+// and the largest Lookup with a day cycle of one day.
+#include "appointmentgenerator.h"
+#include "appointments/evaluation.h"
+#include "appointments/textfile.h"
+#include "calendar/dates.h"
+
+#include <benchmark/benchmark.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace pindor;
+
+namespace {
+
+struct BenchFile {
+    QTemporaryDir dir;
+    QString path;
+    explicit BenchFile(const QByteArray& content)
+    {
+        path = dir.filePath("Pindor.ini");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+    }
+};
+
+EvaluationInput inputFor(const QString& dir, int lookup)
+{
+    EvaluationInput input;
+    input.today = dayNumber(2026, 12, 12);
+    input.selectedDate = input.today;
+    input.lookup = lookup;
+    input.sunrise = TSunrise{};
+    input.programDir = dir + '/';
+    return input;
+}
+
+void evaluate(benchmark::State& state, const QByteArray& content, int lookup)
+{
+    BenchFile file(content);
+    const EvaluationInput input = inputFor(file.dir.path(), lookup);
+    EvaluationEffects effects;
+    std::size_t items = 0;
+    for (auto _ : state) {
+        AppointmentLists lists;
+        QString terminFile = file.path;
+        evaluateMainFile(input, lists, terminFile, effects);
+        items = lists.ResultList.size();
+        benchmark::DoNotOptimize(lists.ResultList.data());
+    }
+    state.counters["items"] = double(items);
+    state.counters["bytes_per_s"] = benchmark::Counter(double(content.size()) * state.iterations(),
+                                                       benchmark::Counter::kIsRate);
+}
+
+void BM_EvaluateMixed(benchmark::State& state)
+{
+    evaluate(state, bench::generateAppointmentFile(int(state.range(0))), 6);
+}
+BENCHMARK(BM_EvaluateMixed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_EvaluateDailyCycleAtLargestLookup(benchmark::State& state)
+{
+    evaluate(state, "01.01.2000*1 Jeden Tag\r\n", 999999);
+}
+BENCHMARK(BM_EvaluateDailyCycleAtLargestLookup)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DecodeAndSplit(benchmark::State& state)
+{
+    const QByteArray content = bench::generateAppointmentFile(100000);
+    for (auto _ : state) {
+        const TextFileContent decoded = decodeText(content);
+        qsizetype lines = 0;
+        forEachLine(decoded.text, [&](QStringView) { ++lines; });
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(std::int64_t(content.size()) * state.iterations());
+}
+BENCHMARK(BM_DecodeAndSplit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

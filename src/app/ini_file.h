@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace pindor {
+
+// A small INI store for PDRStart.ini. Section and key names compare case-insensitively. Every
+// line that is not changed (comments, blank lines, unknown sections and keys, even lines that
+// are no INI syntax at all) is written back byte for byte, in the encoding and with the line
+// end it had; a new line gets the file's line end (CR LF when the file used it, else LF).
+//
+// The text is UTF-8 when the bytes are valid UTF-8 (a BOM is kept), else Windows-1252, so a
+// file brought over from Windows reads correctly and is written back in its own encoding. A
+// value that Windows-1252 cannot hold turns the whole file into UTF-8 rather than mixing the two.
+class IniFile {
+  public:
+    enum class LoadResult {
+        Loaded,
+        Missing,     // no file: an empty store, which save() creates
+        Unreadable,  // exists but cannot be read: an empty store that must not replace it
+    };
+
+    // Reads `path`; the store stays bound to it for save().
+    LoadResult load(const QString& path);
+    // Parses the bytes of a file (tests, and load()).
+    void setContent(const QByteArray& bytes);
+    // The bytes save() would write.
+    QByteArray content() const;
+
+    // The value of the first `key` in a section named `section`, with blanks around it (and one
+    // pair of enclosing double quotes) removed; empty when the key is absent.
+    std::optional<QString> value(QStringView section, QStringView key) const;
+
+    // Replaces the first such key, written as `key` spells it, and drops later duplicates, so
+    // the next read sees this value. A new key goes after the last key of the section's first
+    // block, a new section at the end of the file. Returns whether anything changed.
+    bool setValue(QStringView section, QStringView key, const QString& value);
+    // Removes every such key. Returns whether anything changed.
+    bool remove(QStringView section, QStringView key);
+
+    // Replaces the file atomically (written to a temporary file that is renamed over it), so it
+    // is never left half-written. False when it cannot be written.
+    bool save() const;
+    bool saveAs(const QString& path) const;
+
+  private:
+    enum class Encoding { Utf8, Windows1252 };
+    struct Line {
+        QString text;
+        QString ending;  // "\r\n", "\n", "\r", or empty for a last line without one
+    };
+
+    // The lines holding `key` in sections named `section`, in file order.
+    std::vector<qsizetype> keyLines(QStringView section, QStringView key) const;
+    // Where a new key of `section` goes; empty when the file has no such section.
+    std::optional<qsizetype> insertionPoint(QStringView section) const;
+    void insertLine(qsizetype index, const QString& text);
+    QString newLineEnding() const;
+
+    QString path_;
+    std::vector<Line> lines_;
+    Encoding encoding_ = Encoding::Utf8;
+    bool hasBom_ = false;
+};
+
+// Opens the INI file at `path`, lets `edit(IniFile&) -> bool changed` change it and saves it
+// when anything changed. False when the file exists but cannot be read, or cannot be written;
+// the file is then left exactly as it was.
+template <typename Edit>
+bool editIniFile(const QString& path, Edit&& edit)
+{
+    IniFile ini;
+    if (ini.load(path) == IniFile::LoadResult::Unreadable)
+        return false;
+    if (!edit(ini))
+        return true;
+    return ini.save();
+}
+
+}  // namespace pindor

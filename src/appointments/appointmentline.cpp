@@ -1,0 +1,439 @@
+#include "appointmentline.h"
+
+#include "calendar/dates.h"
+
+#include <algorithm>
+
+namespace pindor {
+
+namespace {
+
+constexpr qsizetype MaxTextLength = 255;
+
+// Columns of the date block and the marker block, 0-based.
+constexpr qsizetype DayColumn = 0;
+constexpr qsizetype FirstDotColumn = 2;
+constexpr qsizetype MonthColumn = 3;
+constexpr qsizetype SecondDotColumn = 5;
+constexpr qsizetype YearColumn = 6;
+constexpr qsizetype YearWidth = 4;
+constexpr qsizetype MarkerColumn = 10;
+constexpr qsizetype FieldColumn = 11;
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+int digitValue(QChar c)
+{
+    return c.unicode() - u'0';
+}
+
+QChar charAt(QStringView line, qsizetype i)
+{
+    return i < line.size() ? line[i] : QChar();
+}
+
+// Two characters as a decimal number; a blank may stand in place of the leading zero.
+std::optional<int> twoDigitNumber(QStringView line, qsizetype at)
+{
+    if (at + 2 > line.size())
+        return std::nullopt;
+    const QChar first = line[at];
+    const QChar second = line[at + 1];
+    if (!isAsciiDigit(second))
+        return std::nullopt;
+    if (first == u' ')
+        return digitValue(second);
+    if (!isAsciiDigit(first))
+        return std::nullopt;
+    return digitValue(first) * 10 + digitValue(second);
+}
+
+// 0 when the year columns are not four digits.
+int readYear(QStringView line)
+{
+    if (line.size() < YearColumn + YearWidth)
+        return 0;
+    int year = 0;
+    for (qsizetype i = YearColumn; i < YearColumn + YearWidth; ++i) {
+        if (!isAsciiDigit(line[i]))
+            return 0;
+        year = year * 10 + digitValue(line[i]);
+    }
+    return year == 0 ? DateLine::InvalidYear : year;
+}
+
+struct DigitRun {
+    long long value = 0;   // capped at DateLine::MaxOffset
+    qsizetype length = 0;  // number of digits read
+    qsizetype end = 0;     // index after the last digit
+    bool empty() const { return length == 0; }
+};
+
+// The longest run of digits from `from` on, continuing the number `leading` already read.
+DigitRun readDigits(QStringView line, qsizetype from, long long leading = 0)
+{
+    DigitRun run;
+    run.value = leading;
+    qsizetype i = from;
+    while (i < line.size() && isAsciiDigit(line[i])) {
+        run.value = std::min(run.value * 10 + digitValue(line[i]), DateLine::MaxOffset);
+        ++i;
+    }
+    run.end = i;
+    run.length = i - from;
+    return run;
+}
+
+bool isBlankOrControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u <= 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+QStringView trimBlanksAndControls(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlankOrControl(text[begin]))
+        ++begin;
+    while (end > begin && isBlankOrControl(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString entryText(QStringView line, qsizetype start)
+{
+    if (start >= line.size())
+        return {};
+    QStringView text = line.sliced(start);
+    if (text.size() > MaxTextLength) {
+        text.truncate(MaxTextLength);
+        // Never keep half of a character beyond the basic plane.
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return trimBlanksAndControls(text).toString();
+}
+
+// The upper case of the character at i, written to out; returns how many units it took (1 or 2).
+qsizetype upperAt(QStringView text, qsizetype i, char16_t out[2])
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        const char32_t upper = QChar::toUpper(QChar::surrogateToUcs4(c, text[i + 1]));
+        if (QChar::requiresSurrogates(upper)) {
+            out[0] = QChar::highSurrogate(upper);
+            out[1] = QChar::lowSurrogate(upper);
+        } else {
+            out[0] = c.unicode();
+            out[1] = text[i + 1].unicode();
+        }
+        return 2;
+    }
+    out[0] = c.toUpper().unicode();
+    return 1;
+}
+
+// True when the first name.size() characters of line, upper-cased, equal name.
+bool startsWithUpperCased(QStringView line, QStringView name)
+{
+    if (line.size() < name.size())
+        return false;
+    const QStringView head = line.first(name.size());
+    qsizetype i = 0;
+    while (i < head.size()) {
+        char16_t upper[2];
+        const qsizetype n = upperAt(head, i, upper);
+        for (qsizetype k = 0; k < n; ++k) {
+            if (name[i + k].unicode() != upper[k])
+                return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// An ASCII keyword in capitals at the start of the line, in any letter case.
+bool startsWithKeyword(QStringView line, QLatin1StringView keyword)
+{
+    if (line.size() < keyword.size())
+        return false;
+    for (qsizetype i = 0; i < keyword.size(); ++i) {
+        if (line[i].toUpper() != QLatin1Char(keyword[i]))
+            return false;
+    }
+    return true;
+}
+
+QChar upperFirstUnit(QStringView text)
+{
+    char16_t upper[2];
+    upperAt(text, 0, upper);
+    return QChar(upper[0]);
+}
+
+void readProject(QStringView line, DateLine& entry)
+{
+    const DigitRun digits = readDigits(line, FieldColumn);
+    entry.hasOffset = !digits.empty();
+    entry.offset = line[MarkerColumn] == u'-' ? -digits.value : digits.value;
+    entry.text = entryText(line, digits.end + 1);  // the separator is dropped
+}
+
+void readPeriod(QStringView line, DateLine& entry)
+{
+    // Column 12 holds the sign or the first digit; the run of digits goes on from column 13.
+    const QChar lead = charAt(line, FieldColumn);
+    const bool leadIsDigit = isAsciiDigit(lead);
+    const DigitRun digits = readDigits(line, FieldColumn + 1, leadIsDigit ? digitValue(lead) : 0);
+    if (leadIsDigit || ((lead == u'+' || lead == u'-') && !digits.empty())) {
+        entry.offset = lead == u'-' ? -digits.value : digits.value;
+        entry.hasOffset = entry.offset != 0;
+    }
+    entry.text = entryText(line, digits.end + 1);  // the separator is dropped
+}
+
+void readCycle(QStringView line, DateLine& entry)
+{
+    const DigitRun digits = readDigits(line, FieldColumn);
+    entry.hasOffset = !digits.empty();
+    entry.offset = digits.value;
+    entry.text = entryText(line, digits.end);  // no separator: the text follows the digits
+}
+
+void readMonthly(QStringView line, DateLine& entry, int rawYear)
+{
+    const QChar weekChar = charAt(line, FieldColumn);
+    entry.week = isAsciiDigit(weekChar) ? digitValue(weekChar) : -1;
+
+    // Old form "%4 Text": every month, on the weekday of the line's own date.
+    if (isAsciiDigit(weekChar) && charAt(line, FieldColumn + 1) == u' ') {
+        entry.interval = 1;
+        entry.weekday = isoWeekday(dayNumber(rawYear, entry.month, entry.day));
+        entry.monthlyValid = true;
+        entry.text = entryText(line, FieldColumn + 2);
+        return;
+    }
+
+    const char16_t letter = charAt(line, FieldColumn + 1).unicode();
+    const char16_t weekday = charAt(line, FieldColumn + 2).unicode();
+    const bool letterValid = letter >= u'A' && letter <= u'L';
+    const bool weekdayValid = weekday >= u'1' && weekday <= u'7';
+    if (letterValid && weekdayValid) {
+        entry.interval = letter - u'A' + 1;
+        entry.weekday = weekday - u'0';
+        entry.monthlyValid = true;
+    }
+    entry.text = entryText(line, FieldColumn + 3);
+}
+
+void readVariable(QStringView line, DateLine& entry)
+{
+    const QStringView rest = line.sliced(std::min(FieldColumn, line.size()));
+    const qsizetype comma = rest.indexOf(u',');
+    entry.varName = upperKeepLength(comma < 0 ? rest : rest.first(comma));
+    const QChar flag = comma < 0 ? QChar() : charAt(rest, comma + 1);
+    entry.varShow = isAsciiDigit(flag) ? digitValue(flag) : 0;
+}
+
+std::optional<LineKind> kindOfMarker(QChar marker, bool hasYear)
+{
+    std::optional<LineKind> yearOnly;
+    switch (marker.unicode()) {
+        case u'$':
+            return LineKind::Period;
+        case u'#':
+            return LineKind::Holiday;
+        case u'!':
+            yearOnly = LineKind::Once;
+            break;
+        case u'+':
+        case u'-':
+            yearOnly = LineKind::Project;
+            break;
+        case u'*':
+            yearOnly = LineKind::Cycle;
+            break;
+        case u'%':
+            yearOnly = LineKind::Monthly;
+            break;
+        case u'=':
+            yearOnly = LineKind::Variable;
+            break;
+        default:
+            return LineKind::Yearly;
+    }
+    if (!hasYear)
+        return std::nullopt;  // these kinds need a full date
+    return yearOnly;
+}
+
+void formatTwoDigits(QChar* out, int value)
+{
+    out[0] = QChar(u'0' + value / 10 % 10);
+    out[1] = QChar(u'0' + value % 10);
+}
+
+// "dd.mm.yyyy" with ASCII digits, whatever the locale.
+QString shortNumericDate(DayNumber day)
+{
+    const YearMonthDay ymd = toYmd(day);
+    QString text(10, u'.');
+    QChar* out = text.data();
+    formatTwoDigits(out, ymd.day);
+    formatTwoDigits(out + 3, ymd.month);
+    const int year = std::clamp(ymd.year, 0, 9999);
+    formatTwoDigits(out + 6, year / 100);
+    formatTwoDigits(out + 8, year % 100);
+    return text;
+}
+
+}  // namespace
+
+std::optional<QString> useDirectivePath(QStringView line)
+{
+    static constexpr QLatin1StringView keyword("USE=");
+    if (!startsWithKeyword(line, keyword))
+        return std::nullopt;
+    return line.sliced(keyword.size()).toString();
+}
+
+TimeSuffix cutTimeSuffix(QStringView& line)
+{
+    static constexpr QLatin1StringView marker("&time=");
+    const qsizetype at = line.indexOf(marker);
+    if (at < 0)
+        return {};
+    const std::optional<int> hours = twoDigitNumber(line, at + marker.size());
+    const std::optional<int> minutes = twoDigitNumber(line, at + marker.size() + 3);
+    line.truncate(at);
+    if (!hours || !minutes)
+        return {};
+    return {*hours, *minutes};
+}
+
+std::optional<LoadDirective> loadDirective(QStringView line)
+{
+    static constexpr QLatin1StringView keyword("LOAD=");
+    if (!startsWithKeyword(line, keyword))
+        return std::nullopt;
+    const QStringView rest = trimBlanksAndControls(line.sliced(keyword.size()));
+    const qsizetype comma = rest.indexOf(u',');
+    if (comma < 0)
+        return LoadDirective{rest.toString(), QString()};
+    return LoadDirective{rest.first(comma).toString(), rest.sliced(comma + 1).toString()};
+}
+
+std::optional<DateLine> parseDateLine(QStringView line)
+{
+    if (line.size() <= SecondDotColumn)
+        return std::nullopt;
+    if (line[FirstDotColumn] != u'.' || line[SecondDotColumn] != u'.')
+        return std::nullopt;
+    const std::optional<int> day = twoDigitNumber(line, DayColumn);
+    const std::optional<int> month = twoDigitNumber(line, MonthColumn);
+    if (!day || !month)
+        return std::nullopt;
+
+    const int year = readYear(line);
+    const std::optional<LineKind> kind = kindOfMarker(charAt(line, MarkerColumn), year != 0);
+    if (!kind)
+        return std::nullopt;
+
+    DateLine entry;
+    entry.kind = *kind;
+    entry.day = *day;
+    entry.month = *month;
+    entry.year = year;
+    switch (entry.kind) {
+        case LineKind::Yearly:
+            entry.text = entryText(line, MarkerColumn);
+            break;
+        case LineKind::Once:
+        case LineKind::Holiday:
+            entry.text = entryText(line, FieldColumn);
+            break;
+        case LineKind::Project:
+            readProject(line, entry);
+            break;
+        case LineKind::Period:
+            readPeriod(line, entry);
+            break;
+        case LineKind::Cycle:
+            readCycle(line, entry);
+            break;
+        case LineKind::Monthly:
+            readMonthly(line, entry, std::max(year, 0));
+            break;
+        case LineKind::Variable:
+            readVariable(line, entry);
+            break;
+    }
+    return entry;
+}
+
+void VariableTable::clear()
+{
+    variables_.clear();
+    byFirstChar_.clear();
+}
+
+void VariableTable::append(TVariablenListe variable)
+{
+    const int index = int(variables_.size());
+    if (!variable.VarName.isEmpty())
+        byFirstChar_[variable.VarName.front()].push_back(index);
+    variables_.push_back(std::move(variable));
+}
+
+const TVariablenListe* VariableTable::findPrefix(QStringView line) const
+{
+    if (line.isEmpty())
+        return nullptr;
+    const auto candidates = byFirstChar_.constFind(upperFirstUnit(line));
+    if (candidates == byFirstChar_.cend())
+        return nullptr;
+    for (const int index : *candidates) {
+        const TVariablenListe& variable = variables_[size_t(index)];
+        if (variable.VarLen != variable.VarName.size())
+            continue;
+        if (startsWithUpperCased(line, variable.VarName))
+            return &variable;
+    }
+    return nullptr;
+}
+
+std::optional<QString> replaceVariableReference(QStringView line, const VariableTable& variables)
+{
+    const TVariablenListe* variable = variables.findPrefix(line);
+    if (!variable)
+        return std::nullopt;
+    QString result = shortNumericDate(variable->VarDatum.day());
+    result += line.sliced(variable->VarLen);
+    if (variable->VarShow == 1) {
+        result += QLatin1StringView(" {");
+        result += variable->VarName;
+        result += u'}';
+    }
+    return result;
+}
+
+QString upperKeepLength(QStringView text)
+{
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    qsizetype i = 0;
+    while (i < text.size()) {
+        char16_t upper[2];
+        const qsizetype n = upperAt(text, i, upper);
+        for (qsizetype k = 0; k < n; ++k)
+            out[i + k] = QChar(upper[k]);
+        i += n;
+    }
+    return result;
+}
+
+}  // namespace pindor

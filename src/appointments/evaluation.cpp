@@ -1,0 +1,258 @@
+#include "evaluation.h"
+
+#include "app/messages.h"
+#include "calendar/dates.h"
+#include "occurrences.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace pindor {
+
+namespace {
+
+// One month of the evaluation window: 30.4375 days.
+constexpr std::int64_t MinutesPerLookupMonth = 43830;
+const QString ReminderName = QStringLiteral("REMINDER");
+
+QString labelPrefix(const QString& label)
+{
+    if (label.isEmpty() || label == u".")
+        return {};
+    return u'[' + label + QStringLiteral("] ");
+}
+
+bool containsCaseInsensitive(const QStringList& sorted, const QString& path)
+{
+    const auto it = std::lower_bound(
+        sorted.begin(), sorted.end(), path,
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return it != sorted.end() && it->compare(path, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void ClearLists(AppointmentLists& lists)
+{
+    lists.ResultList.clear();
+    lists.ResultList.shrink_to_fit();
+    lists.VariableList.clear();
+}
+
+EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup)
+{
+    EvaluationWindow window;
+    const DateTime day = DateTime::fromDay(selectedDate);
+    window.start = day.addMinutes(-std::int64_t(lookup) * MinutesPerLookupMonth);
+    window.end = day.addMinutes(std::int64_t(lookup) * MinutesPerLookupMonth);
+    const int selectedYear = toYmd(selectedDate).year;
+    const int wholeYears = lookup / 12;
+    window.firstYear = std::max(MinYear, selectedYear - wholeYears);
+    window.lastYear = std::min(MaxYear, selectedYear + wholeYears);
+    return window;
+}
+
+std::optional<QString> resolveAppointmentPath(const QString& path, const QString& programDir)
+{
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        return path;
+    const QString inProgramDir = programDir + path;
+    if (QFileInfo::exists(inProgramDir))
+        return inProgramDir;
+    return std::nullopt;
+}
+
+QString relativeToProgramDir(const QString& path, const QString& programDir)
+{
+    return QDir(programDir).relativeFilePath(QFileInfo(path).absoluteFilePath());
+}
+
+Evaluation::Evaluation(const EvaluationInput& input, AppointmentLists& lists, QString& terminFile,
+                       EvaluationEffects& effects)
+    : input_(input),
+      lists_(lists),
+      terminFile_(terminFile),
+      effects_(effects),
+      window_(evaluationWindow(input.selectedDate, input.lookup))
+{}
+
+void Evaluation::Evaluate(const QString& fileName, const QString& label, bool topLevel)
+{
+    if (topLevel) {
+        effects_.delMarks();
+        mainFilesOfPass_ = {QFileInfo(fileName).absoluteFilePath()};
+        passEnded_ = false;
+    }
+    lists_.VariableList.append(
+        TVariablenListe{ReminderName, DateTime::fromDay(input_.today), 8, 0});
+
+    if (!QFileInfo::exists(fileName)) {
+        effects_.statusText(QStringLiteral("NichtGefunden"),
+                            loadMessage(u"NichtGefunden", {fileName}));
+        effects_.marksDone();
+        effects_.warningBeep();
+        return;
+    }
+    QString text;
+    const bool readable = readFileInto(fileName, text, true);
+    if (topLevel)
+        addSummerTime();
+    if (readable)
+        evaluateText(std::move(text), label, topLevel);
+    if (topLevel) {
+        addHolidays();
+        sortAndMark();
+    }
+}
+
+bool Evaluation::readFileInto(const QString& path, QString& text, bool reportMissing)
+{
+    const auto content = readTextFile(path);
+    if (!content) {
+        const QString shown = QDir::toNativeSeparators(path);
+        effects_.message(MessageKind::Error, QStringLiteral("ErrRFile"),
+                         loadMessage(u"ErrRFile", {shown}));
+        return false;
+    }
+    text = content->text;
+    return true;
+}
+
+void Evaluation::evaluateText(QString text, const QString& label, bool topLevel)
+{
+    OccurrenceContext context;
+    context.window = &window_;
+    context.prefix = labelPrefix(label);
+    context.external = !label.isEmpty();
+    context.entryNumber = 1;
+
+    bool restart = true;
+    while (restart && !passEnded_) {
+        restart = false;
+        const QString current = std::move(text);
+        text.clear();
+        forEachLine(current, [&](QStringView rawLine) {
+            if (restart || passEnded_)
+                return;
+            QStringView line = rawLine;
+            if (const auto usePath = useDirectivePath(line)) {
+                if (switchMainFile(*usePath, text)) {
+                    restart = true;
+                    return;
+                }
+                if (passEnded_)
+                    return;
+                line = line.sliced(4);
+            }
+            context.time = cutTimeSuffix(line);
+            QString replaced;
+            if (auto withDate = replaceVariableReference(line, lists_.VariableList)) {
+                replaced = std::move(*withDate);
+                line = replaced;
+            }
+            if (const auto load = loadDirective(line)) {
+                includeFile(*load);
+                return;
+            }
+            const auto dateLine = parseDateLine(line);
+            if (!dateLine)
+                return;
+            appendOccurrences(*dateLine, context, lists_.ResultList, lists_.VariableList);
+            ++context.entryNumber;
+        });
+    }
+}
+
+bool Evaluation::switchMainFile(const QString& path, QString& text)
+{
+    const auto resolved = resolveAppointmentPath(path, input_.programDir);
+    if (!resolved) {
+        effects_.message(
+            MessageKind::Error, QStringLiteral("ErrPFile"),
+            loadMessage(u"ErrPFile", {QStringLiteral("USE=") + input_.programDir + path}));
+        return false;
+    }
+    const QString absolute = QFileInfo(*resolved).absoluteFilePath();
+    if (mainFilesOfPass_.contains(absolute)) {
+        // Switching back to a file this pass already used as its main file would never end.
+        passEnded_ = true;
+        return false;
+    }
+    mainFilesOfPass_.insert(absolute);
+    if (!readFileInto(*resolved, text, true))
+        return false;
+
+    terminFile_ = *resolved;
+    effects_.mainFileSwitched(QFileInfo(*resolved).fileName());
+    lists_.LoadedFiles = {relativeToProgramDir(*resolved, input_.programDir)};
+    ClearLists(lists_);
+    effects_.delMarks();
+    return true;
+}
+
+void Evaluation::includeFile(const LoadDirective& load)
+{
+    const auto resolved = resolveAppointmentPath(load.path, input_.programDir);
+    if (!resolved) {
+        effects_.message(
+            MessageKind::Error, QStringLiteral("ErrPFile"),
+            loadMessage(u"ErrPFile", {QStringLiteral("LOAD=") + input_.programDir + load.path}));
+        return;
+    }
+    const QString relative = relativeToProgramDir(*resolved, input_.programDir);
+    QStringList& loaded = lists_.LoadedFiles;
+    std::stable_sort(loaded.begin(), loaded.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    if (containsCaseInsensitive(loaded, relative))
+        return;
+    loaded.append(relative);
+    Evaluate(*resolved, load.label, false);
+}
+
+void Evaluation::addSummerTime()
+{
+    if (!input_.sunrise || input_.sunrise->Offset == 0)
+        return;
+    const QString startText = loadMessage(u"Sommeranfang");
+    const QString endText = loadMessage(u"Sommerende");
+    for (int y = window_.firstYear; y <= window_.lastYear; ++y) {
+        if (const auto start = summerTimeStart(y, *input_.sunrise))
+            lists_.ResultList.push_back({DateTime::fromDay(*start), startText, 0, mtOnce});
+        if (const auto end = summerTimeEnd(y, *input_.sunrise))
+            lists_.ResultList.push_back({DateTime::fromDay(*end), endText, 0, mtOnce});
+    }
+}
+
+void Evaluation::addHolidays()
+{
+    if (!input_.holidays.ShowFeasts)
+        return;
+    for (int y = window_.firstYear; y <= window_.lastYear; ++y)
+        AddFeasts(y, input_.holidays, lists_.ResultList);
+}
+
+void Evaluation::sortAndMark()
+{
+    std::vector<TListenItem>& items = lists_.ResultList;
+    // Stable, so that equal items keep the order in which they were made.
+    std::stable_sort(items.begin(), items.end(), listenItemLess);
+    for (const TListenItem& item : items) {
+        const YearMonthDay ymd = toYmd(item.Datum.day());
+        effects_.setMark(ymd.day, ymd.month, ymd.year, item.MType);
+    }
+    effects_.marksDone();
+}
+
+void evaluateMainFile(const EvaluationInput& input, AppointmentLists& lists, QString& terminFile,
+                      EvaluationEffects& effects)
+{
+    lists.LoadedFiles = {relativeToProgramDir(terminFile, input.programDir)};
+    ClearLists(lists);
+    Evaluation evaluation(input, lists, terminFile, effects);
+    evaluation.Evaluate(terminFile, QString(), true);
+}
+
+}  // namespace pindor

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "appointmentline.h"
+#include "astro/sunrise.h"
+#include "holidays.h"
+#include "listenitem.h"
+#include "system/effects.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace pindor {
+
+// The program-wide lists one evaluation fills.
+struct AppointmentLists {
+    std::vector<TListenItem> ResultList;  // sorted after each evaluation
+    VariableTable VariableList;           // in order of definition
+    QStringList LoadedFiles;              // paths relative to the program's directory
+};
+
+// Frees every item and variable (LoadedFiles is reset by the callers).
+void ClearLists(AppointmentLists& lists);
+
+// What an evaluation works from.
+struct EvaluationInput {
+    DayNumber selectedDate = 0;  // the calendar's date
+    int lookup = 6;              // months on each side (the track bar's maximum)
+    DayNumber today = 0;
+    HolidayFlags holidays;
+    std::optional<TSunrise> sunrise;  // summer-time entries only when present
+    QString programDir;               // with trailing '/'
+};
+
+// What an evaluation causes outside itself: the window implements it, the command-line tool
+// and the tests record it. Every function has a do-nothing default.
+class EvaluationEffects {
+  public:
+    virtual ~EvaluationEffects() = default;
+    virtual void statusText(const QString& id, const QString& text) {}
+    // A modal message box; `id` names the message of the catalogue.
+    virtual void message(MessageKind kind, const QString& id, const QString& text) {}
+    virtual void warningBeep() {}
+    // "USE=" made another file the main file.
+    virtual void mainFileSwitched(const QString& fileName) {}
+    virtual void delMarks() {}
+    virtual void setMark(int day, int month, int year, TMarkTypeSet types) {}
+    // The marks are complete; the calendar takes the colours and repaints.
+    virtual void marksDone() {}
+};
+
+// The window in exact minutes and the year range of one evaluation.
+struct EvaluationWindow {
+    DateTime start;
+    DateTime end;
+    int firstYear = 0;  // the year range, limited to the years 1 to 9999
+    int lastYear = -1;
+};
+EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup);
+
+// Path handling of "LOAD=" and "USE=": the path as written (absolute or relative to the current
+// directory), else the program's directory put in front of it. Empty when neither exists.
+std::optional<QString> resolveAppointmentPath(const QString& path, const QString& programDir);
+// The path relative to the program's directory.
+QString relativeToProgramDir(const QString& path, const QString& programDir);
+
+// Reads appointment files into the lists.
+class Evaluation {
+  public:
+    // `terminFile` is the main file; "USE=" changes it.
+    Evaluation(const EvaluationInput& input, AppointmentLists& lists, QString& terminFile,
+               EvaluationEffects& effects);
+
+    // Callers reset LoadedFiles and call ClearLists first; the top-level call is
+    // Evaluate(terminFile, {}, true). Only the top level adds summer time and holidays, sorts
+    // the list and sets the calendar marks.
+    void Evaluate(const QString& fileName, const QString& label, bool topLevel);
+
+  private:
+    bool readFileInto(const QString& path, QString& text, bool reportMissing);
+    void evaluateText(QString text, const QString& label, bool topLevel);
+    void addSummerTime();
+    void addHolidays();
+    void sortAndMark();
+    // Returns the line left to read on (empty when the file was switched).
+    bool switchMainFile(const QString& path, QString& text);
+    void includeFile(const LoadDirective& load);
+
+    const EvaluationInput& input_;
+    AppointmentLists& lists_;
+    QString& terminFile_;
+    EvaluationEffects& effects_;
+    EvaluationWindow window_;
+    QSet<QString> mainFilesOfPass_;  // "USE=" never returns to one of these
+    bool passEnded_ = false;
+};
+
+// Resets LoadedFiles to the main file, clears the lists and evaluates the main file: the core of
+// every re-read of the files.
+void evaluateMainFile(const EvaluationInput& input, AppointmentLists& lists, QString& terminFile,
+                      EvaluationEffects& effects);
+
+}  // namespace pindor

@@ -1,0 +1,267 @@
+#include "occurrences.h"
+
+#include "calendar/dates.h"
+#include "evaluation.h"
+
+#include <algorithm>
+
+namespace pindor {
+
+namespace {
+
+constexpr std::int64_t MinutesPerDay = DateTime::MinutesPerDay;
+const DateTime FirstMoment = DateTime::fromDay(MinDay);
+const DateTime LastMoment = DateTime::fromDay(MaxDay, int(MinutesPerDay - 1));
+
+TMarkTypeSet markOf(LineKind kind)
+{
+    switch (kind) {
+        case LineKind::Yearly:
+            return mtAlways;
+        case LineKind::Once:
+        case LineKind::Project:
+            return mtOnce;
+        case LineKind::Holiday:
+            return mtPublicHoliday;
+        case LineKind::Period:
+            return mtSession;
+        case LineKind::Cycle:
+        case LineKind::Monthly:
+            return mtRepeat;
+        case LineKind::Variable:
+            break;
+    }
+    return {};
+}
+
+bool isValidTime(const TimeSuffix& time)
+{
+    return time.hours >= 0 && time.hours < 24 && time.minutes >= 0 && time.minutes < 60;
+}
+
+// Appends items of one line; they all share the line's text unless a suffix differs.
+class LineOutput {
+  public:
+    LineOutput(const DateLine& line, const OccurrenceContext& context,
+               std::vector<TListenItem>& items)
+        : context_(context),
+          items_(items),
+          text_(context.prefix + line.text),
+          types_(markOf(line.kind) |
+                 (context.external ? TMarkTypeSet(mtExternal) : TMarkTypeSet())),
+          minuteOfDay_(context.time.hours * 60 + context.time.minutes)
+    {}
+
+    const QString& text() const { return text_; }
+    int minuteOfDay() const { return minuteOfDay_; }
+    DateTime at(DayNumber day) const { return DateTime::fromDay(day, minuteOfDay_); }
+
+    void add(DateTime when, const QString& text)
+    {
+        items_.push_back(TListenItem{when, text, context_.entryNumber, types_});
+    }
+    void add(DayNumber day) { add(at(day), text_); }
+    void addIfExists(std::int64_t day)
+    {
+        if (day >= MinDay && day <= MaxDay)
+            add(DayNumber(day));
+    }
+
+  private:
+    const OccurrenceContext& context_;
+    std::vector<TListenItem>& items_;
+    QString text_;
+    TMarkTypeSet types_;
+    int minuteOfDay_;
+};
+
+std::optional<DayNumber> baseDate(const DateLine& line)
+{
+    if (!line.hasYear())
+        return std::nullopt;
+    return validDayNumber(line.year, line.month, line.day);
+}
+
+void appendYearly(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
+{
+    if (line.year < 0)
+        return;  // a year field that is no real year
+    for (int y = window.firstYear; y <= window.lastYear; ++y) {
+        const auto day = validDayNumber(y, line.month, line.day);
+        if (!day)
+            continue;
+        if (line.hasYear())
+            out.add(out.at(*day), out.text() + QStringLiteral(" (%1)").arg(y - line.year));
+        else
+            out.add(*day);
+    }
+}
+
+void appendHoliday(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
+{
+    if (line.hasYear()) {
+        if (const auto day = baseDate(line))
+            out.add(*day);
+        return;
+    }
+    if (line.year < 0)
+        return;
+    for (int y = window.firstYear; y <= window.lastYear; ++y) {
+        if (const auto day = validDayNumber(y, line.month, line.day))
+            out.add(*day);
+    }
+}
+
+void appendProject(const DateLine& line, LineOutput& out)
+{
+    const auto base = baseDate(line);
+    if (!base)
+        return;
+    out.addIfExists(std::int64_t(*base) + (line.hasOffset ? line.offset : 0));
+}
+
+void appendPeriod(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
+{
+    const long long d = line.offset;
+    if (d == 0)
+        return;
+    // Runs longer than the supported calendar cannot show more days than it has.
+    const long long span = std::min<long long>(d > 0 ? d : -d, MaxDay - MinDay + 1);
+    const long long firstOffset = d > 0 ? 0 : -span + 1;
+    const long long lastOffset = d > 0 ? span - 1 : 0;
+    if (line.hasYear()) {
+        const auto base = baseDate(line);
+        if (!base)
+            return;
+        for (long long k = firstOffset; k <= lastOffset; ++k)
+            out.addIfExists(*base + k);
+        return;
+    }
+    if (line.year < 0)
+        return;
+    for (long long k = firstOffset; k <= lastOffset; ++k) {
+        for (int y = window.firstYear; y <= window.lastYear; ++y) {
+            if (const auto day = validDayNumber(y, line.month, line.day))
+                out.addIfExists(*day + k);
+        }
+    }
+}
+
+void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
+{
+    const auto base = baseDate(line);
+    if (!base || !line.hasOffset || line.offset < 0)
+        return;
+    const long long n = line.offset;
+    const QString suffix = QString::number(n) + u']';
+    out.add(out.at(*base), out.text() + QStringLiteral(" [a") + suffix);
+    if (n == 0)
+        return;  // a cycle of length 0 would never move on
+
+    const std::int64_t step = n * MinutesPerDay;
+    const DateTime windowStart = std::max(window.start, FirstMoment);
+    const DateTime windowEnd = std::min(window.end, LastMoment);
+    std::int64_t j = out.at(*base).minutes + step;
+    if (j < windowStart.minutes) {
+        // Jump over the repetitions before the window in one step.
+        const std::int64_t missing = windowStart.minutes - j;
+        j += (missing + step - 1) / step * step;
+    }
+    const QString repeatText = out.text() + QStringLiteral(" [\u00e1") + suffix;
+    for (; j <= windowEnd.minutes; j += step)
+        out.add(DateTime{j}, repeatText);
+}
+
+void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
+{
+    if (!line.hasYear() || !line.monthlyValid || line.interval < 1)
+        return;
+    const int step = line.interval;
+    const QString text =
+        out.text() + QStringLiteral(" [%1m%2]")
+                         .arg(step)
+                         .arg(line.week >= 0 ? QString::number(line.week) : QString());
+    const DateTime windowStart = std::max(window.start, FirstMoment);
+    const DateTime windowEnd = std::min(window.end, LastMoment);
+
+    // Months are counted as year * 12 + (month - 1).
+    long long month = (long long)line.year * 12 + (line.month - 1);
+    const YearMonthDay startYmd = toYmd(windowStart.day());
+    const long long windowStartMonth = (long long)startYmd.year * 12 + (startYmd.month - 1);
+    if (month < windowStartMonth) {
+        // Months before the window are skipped in whole steps, keeping the distance from the
+        // base month.
+        month += (windowStartMonth - month + step - 1) / step * step;
+    }
+    const long long lastMonth = (long long)MaxYear * 12 + 11;
+    for (; month <= lastMonth; month += step) {
+        const int y = int(month / 12);
+        const int m = int(month % 12) + 1;
+        if (out.at(dayNumber(y, m, 1)) > windowEnd)
+            break;
+        const auto day = nthWeekdayOrPrevious(y, m, line.week, line.weekday);
+        if (!day)
+            continue;
+        const DateTime when = out.at(*day);
+        if (when < windowStart)
+            continue;
+        out.add(when, text);
+    }
+}
+
+void appendVariable(const DateLine& line, const OccurrenceContext& context,
+                    VariableTable& variables)
+{
+    const auto base = baseDate(line);
+    if (!base)
+        return;
+    TVariablenListe variable;
+    variable.VarName = line.varName;
+    variable.VarLen = std::int32_t(line.varName.size());
+    variable.VarDatum = DateTime::fromDay(*base, context.time.hours * 60 + context.time.minutes);
+    variable.VarShow = line.varShow;
+    variables.append(std::move(variable));
+}
+
+}  // namespace
+
+void appendOccurrences(const DateLine& line, const OccurrenceContext& context,
+                       std::vector<TListenItem>& items, VariableTable& variables)
+{
+    if (!isValidTime(context.time))
+        return;
+    if (line.kind == LineKind::Variable) {
+        appendVariable(line, context, variables);
+        return;
+    }
+    const EvaluationWindow& window = *context.window;
+    LineOutput out(line, context, items);
+    switch (line.kind) {
+        case LineKind::Yearly:
+            appendYearly(line, window, out);
+            break;
+        case LineKind::Once:
+            if (const auto day = baseDate(line))
+                out.add(*day);
+            break;
+        case LineKind::Holiday:
+            appendHoliday(line, window, out);
+            break;
+        case LineKind::Project:
+            appendProject(line, out);
+            break;
+        case LineKind::Period:
+            appendPeriod(line, window, out);
+            break;
+        case LineKind::Cycle:
+            appendCycle(line, window, out);
+            break;
+        case LineKind::Monthly:
+            appendMonthly(line, window, out);
+            break;
+        case LineKind::Variable:
+            break;
+    }
+}
+
+}  // namespace pindor

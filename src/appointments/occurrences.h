@@ -1,0 +1,27 @@
+#pragma once
+
+#include "appointmentline.h"
+#include "listenitem.h"
+
+#include <vector>
+
+namespace pindor {
+
+struct EvaluationWindow;
+
+// Everything a date line's occurrences depend on besides the line itself.
+struct OccurrenceContext {
+    const EvaluationWindow* window = nullptr;
+    QString prefix;  // "[label] " or empty
+    bool external = false;
+    int entryNumber = 0;
+    TimeSuffix time;
+};
+
+// Appends the occurrences of one date line to `items`, or its variable to `variables`.
+// Dates that do not exist (31 February, 29 February of a common year, years outside 1 to 9999,
+// times of 24:00 or later) are skipped one by one; the rest of the line's occurrences stay.
+void appendOccurrences(const DateLine& line, const OccurrenceContext& context,
+                       std::vector<TListenItem>& items, VariableTable& variables);
+
+}  // namespace pindor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "clioptions.h"
+
+#include <QTextStream>
+
+namespace pindor {
+
+class Clock;
+
+// Runs pindor-cli: reads the settings, evaluates the main file and prints the chosen view.
+// Returns the process exit code.
+int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTextStream& err);
+
+// A message as one line: line breaks become blanks.
+QString flattenMessage(const QString& text);
+
+}  // namespace pindor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calendar/datetime.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+namespace pindor {
+
+enum class CliFormat { List, Items, Tree, Vars, Files, Sun };
+
+// The command line of pindor-cli; settings overrides are empty when not given.
+struct CliOptions {
+    CliFormat format = CliFormat::List;
+    QString home;
+    QString file;
+    std::optional<DayNumber> date;
+    std::optional<DayNumber> today;
+    std::optional<int> lookup;
+    std::optional<int> preview;
+    std::optional<bool> feasts;
+    std::optional<bool> feastsDe;
+    std::optional<bool> feastsUs;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+};
+
+// The parsed options, or a one-line usage error.
+std::variant<CliOptions, QString> parseCliOptions(const QStringList& arguments);
+
+QString cliUsage();
+
+}  // namespace pindor

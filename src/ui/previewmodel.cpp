@@ -1,0 +1,152 @@
+#include "previewmodel.h"
+
+#include "app/messages.h"
+#include "calendar/dateformat.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace pindor {
+
+namespace {
+
+QString dayLineText(DayNumber day, DayNumber today)
+{
+    if (day == today)
+        return loadMessage(u"THeute");
+    if (day == today + 1)
+        return loadMessage(u"TMorgen");
+    if (day == today + 2)
+        return loadMessage(u"TUMorgen");
+    return formatDateTime(QStringLiteral("dd.mm."), DateTime::fromDay(day));
+}
+
+std::uint8_t styleOf(const TListenItem& item, DayNumber today)
+{
+    std::uint8_t style = 0;
+    if (item.Datum.day() == today)
+        style |= nsBold;
+    if (item.MType.contains(mtSession))
+        style |= nsSession;
+    if (item.MType.contains(mtPublicHoliday))
+        style |= nsHoliday;
+    if (item.MType.contains(mtRepeat))
+        style |= nsRepeat;
+    if (item.MType.contains(mtOnce))
+        style |= nsOnce;
+    if (item.MType.contains(mtExternal))
+        style |= nsExternal;
+    return style;
+}
+
+QString statusText(int count, const PreviewInput& input)
+{
+    if (input.preview <= 1) {
+        if (count == 0)
+            return loadMessage(u"TermineMorgen");
+        if (count == 1)
+            return loadMessage(u"TermineEinzel");
+        return loadMessage(u"TermineTag", {QString::number(count)});
+    }
+    const QStringList range = {shortDate(input.selectedDate),
+                               shortDate(input.selectedDate + input.preview),
+                               QString::number(input.preview)};
+    if (count == 0)
+        return loadMessage(u"TermineKeine", range);
+    if (count == 1)
+        return loadMessage(u"TermineEiner", range);
+    return loadMessage(u"TermineMehr", QStringList{QString::number(count)} + range);
+}
+
+// Grows the tree item by item, in list order.
+class TreeBuilder {
+  public:
+    TreeBuilder(PreviewTree& tree, DayNumber today) : tree_(tree), today_(today) {}
+
+    void add(const TListenItem& item)
+    {
+        bool addEntry = true;
+        bool needLine = true;
+        if (!(lastDate_ && item.Datum == *lastDate_ && currentNode_ >= 0)) {
+            if (!lastDate_ || item.Datum.day() != lastDate_->day()) {
+                currentNode_ = dayNode_ = newNode(dayLineText(item.Datum.day(), today_), -1);
+                tree_.nodes[dayNode_].style |= nsBold;
+            }
+            if (tree_.firstNode < 0)
+                tree_.firstNode = currentNode_;
+            if (item.Datum.hasTime() && (!lastDate_ || item.Datum != *lastDate_)) {
+                const QString time = formatDateTime(QStringLiteral("hh/nn"), item.Datum);
+                currentNode_ = itemNode_ =
+                    newNode(time + QStringLiteral(" Uhr: ") + item.IDat, dayNode_);
+                needLine = false;
+            }
+            lastDate_ = item.Datum;
+            if (item.MType.contains(mtPublicHoliday)) {
+                PreviewNode& node = tree_.nodes[currentNode_];
+                if (needLine)
+                    node.text += u' ' + item.IDat;
+                node.style |= nsHoliday;
+                if (item.MType.contains(mtExternal))
+                    node.style |= nsExternal;
+                addEntry = false;
+            }
+        }
+        if (!addEntry)
+            return;
+        if (needLine)
+            itemNode_ = newNode(item.IDat, currentNode_);
+        tree_.nodes[itemNode_].style |= styleOf(item, today_);
+        if (!item.MType.contains(mtSession))
+            ++tree_.shownCount;
+    }
+
+  private:
+    int newNode(const QString& text, int parent)
+    {
+        const int depth = parent < 0 ? 0 : tree_.nodes[parent].depth + 1;
+        tree_.nodes.push_back(PreviewNode{text, 0, parent, depth});
+        return int(tree_.nodes.size()) - 1;
+    }
+
+    PreviewTree& tree_;
+    DayNumber today_;
+    std::optional<DateTime> lastDate_;
+    int currentNode_ = -1;
+    int dayNode_ = -1;
+    int itemNode_ = -1;
+};
+
+}  // namespace
+
+QString currentDateCaption(DayNumber selectedDate, DayNumber today)
+{
+    const QString longDate =
+        formatDateTime(messageText(u"HXDateFormat"), DateTime::fromDay(selectedDate));
+    return loadMessage(selectedDate == today ? u"HXHeute" : u"HXStart", {longDate});
+}
+
+QString monthCaption(DayNumber selectedDate)
+{
+    return formatDateTime(QStringLiteral("mmmm yyyy"), DateTime::fromDay(selectedDate));
+}
+
+PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input)
+{
+    PreviewTree tree;
+    tree.CapCurrDate = currentDateCaption(input.selectedDate, input.today);
+    tree.Jahr = monthCaption(input.selectedDate);
+
+    const DateTime windowStart = DateTime::fromDay(input.selectedDate);
+    const DateTime windowEnd = DateTime::fromDay(input.selectedDate + input.preview);
+    auto it = std::lower_bound(
+        resultList.begin(), resultList.end(), windowStart,
+        [](const TListenItem& item, DateTime start) { return item.Datum < start; });
+    TreeBuilder builder(tree, input.today);
+    for (; it != resultList.end() && it->Datum <= windowEnd; ++it)
+        builder.add(*it);
+
+    tree.status = statusText(tree.shownCount, input);
+    return tree;
+}
+
+}  // namespace pindor

@@ -1,0 +1,76 @@
+// The program itself: a second "/once" start of the day ends at once; the others open the window.
+#include "app/settings_writer.h"
+#include "calendar/dates.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace pindor;
+
+namespace {
+
+class PindorStart : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        QFile appointments(home.filePath(QStringLiteral("Pindor.ini")));
+        ASSERT_TRUE(appointments.open(QIODevice::WriteOnly));
+    }
+
+    // Starts the program in `home` on 12 December 2026.
+    void start(QProcess& process, const QStringList& arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PINDOR_HOME"), home.path());
+        env.insert(QStringLiteral("PINDOR_TODAY"), QStringLiteral("2026-12-12"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(PINDOR_EXECUTABLE), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    // A program that shows its window is still running after two seconds; it is then closed.
+    void expectWindowOpens(const QStringList& arguments)
+    {
+        QProcess process;
+        start(process, arguments);
+        EXPECT_FALSE(process.waitForFinished(2000)) << "ended instead of showing its window";
+        process.kill();
+        process.waitForFinished();
+    }
+
+    std::optional<DayNumber> recordedDay() const
+    {
+        return readToday(home.filePath(QStringLiteral("PDRStart.ini")));
+    }
+
+    QTemporaryDir home;
+};
+
+}  // namespace
+
+TEST_F(PindorStart, OncePerDay)
+{
+    expectWindowOpens({QStringLiteral("/once")});
+    EXPECT_EQ(recordedDay(), dayNumber(2026, 12, 12));
+
+    QProcess second;
+    start(second, {QStringLiteral("/once")});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+
+    // "/once" that is not the last parameter lets the program start all the same.
+    expectWindowOpens({QStringLiteral("/once"), QStringLiteral("x")});
+    EXPECT_EQ(recordedDay(), dayNumber(2026, 12, 12));
+}
+
+TEST_F(PindorStart, WithoutOnceTheSettingsFileIsNotTouched)
+{
+    expectWindowOpens({});
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("PDRStart.ini"))));
+}

@@ -1,0 +1,130 @@
+// Reading PDRStart.ini: defaults, letter case, value formats and unreadable values.
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace pindor;
+
+namespace {
+
+QString dataFile(const char* name)
+{
+    return QStringLiteral(PINDOR_TEST_DATA "/settings/") + QString::fromUtf8(name);
+}
+
+}  // namespace
+
+TEST(ReadSettings, MissingFileGivesEveryDefault)
+{
+    QTemporaryDir dir;
+    const Settings s = readSettings(dir.filePath(QStringLiteral("PDRStart.ini")));
+    EXPECT_EQ(s, Settings{});
+    EXPECT_EQ(s.Preview, 30);
+    EXPECT_EQ(s.Fontsize, 10);
+    EXPECT_EQ(s.Resettime, 0);
+    EXPECT_EQ(s.Lookup, 6);
+    EXPECT_EQ(s.ColorOnce, 255u);
+    EXPECT_EQ(s.ColorFeasts, 13421772u);
+    EXPECT_FALSE(s.WW.has_value());
+    EXPECT_FALSE(s.WT.has_value());
+    EXPECT_TRUE(s.Winsize);
+    EXPECT_EQ(s.NewDefault, -1);
+    EXPECT_EQ(s.File, QStringLiteral("Pindor.ini"));
+    EXPECT_TRUE(s.ShowFeasts);
+    EXPECT_TRUE(s.FeastsD);
+    EXPECT_FALSE(s.FeastsUS);
+    EXPECT_EQ(s.Longitude, 0);
+    EXPECT_EQ(s.StartMonth, 3);
+    EXPECT_EQ(s.EndMonth, 10);
+    EXPECT_EQ(s.StartDay, 5);
+    EXPECT_EQ(s.Offset, 1);
+}
+
+TEST(ReadSettings, UnreadableFileGivesDefaults)
+{
+    QTemporaryDir dir;
+    // A directory where the file should be.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("PDRStart.ini")));
+    EXPECT_EQ(readSettings(dir.filePath(QStringLiteral("PDRStart.ini"))), Settings{});
+    // A path below a regular file.
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(readSettings(dir.filePath(QStringLiteral("plain/PDRStart.ini"))), Settings{});
+}
+
+TEST(ReadSettings, HandWrittenFileInAnyLetterCase)
+{
+    const Settings s = readSettings(dataFile("odd_case.ini"));
+    EXPECT_EQ(s.Preview, 365);  // 400 is capped
+    EXPECT_EQ(s.Resettime, 45);
+    EXPECT_EQ(s.Lookup, 24);
+    EXPECT_EQ(s.ColorOnce, 16711680u);
+    EXPECT_EQ(s.ColorFeasts, 0xFF00000Fu);  // a negative system colour keeps its bits
+    EXPECT_EQ(s.ColorRepeat, DefaultColorRepeat);
+    EXPECT_EQ(s.Fontsize, 12);
+    EXPECT_FALSE(s.Winsize);
+    EXPECT_TRUE(s.Fullscreen);  // any non-zero number is true
+    EXPECT_EQ(s.NewDefault, 1);
+    EXPECT_TRUE(s.AllowEdit);
+    EXPECT_EQ(s.File, QStringLiteral("Termine/privat.ini"));
+    EXPECT_FALSE(s.ShowFeasts);
+    EXPECT_TRUE(s.FeastsD);
+    EXPECT_TRUE(s.FeastsUS);
+    EXPECT_EQ(s.WW, 800);
+    EXPECT_EQ(s.WH, 600);
+    EXPECT_FALSE(s.WL.has_value());
+    EXPECT_DOUBLE_EQ(s.Longitude, 8.5);   // decimal comma
+    EXPECT_DOUBLE_EQ(s.Latitude, 49.75);  // a point is accepted too
+    EXPECT_EQ(s.StartMonth, 4);
+    EXPECT_EQ(s.EndDay, 1);
+    EXPECT_EQ(s.Offset, 2);
+}
+
+TEST(ReadSettings, UnreadableValuesGiveTheirDefaults)
+{
+    EXPECT_EQ(readSettings(dataFile("nonsense.ini")), Settings{});
+}
+
+TEST(ReadSettings, ResettimeAndResetTimeAreOneKey)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Start]\nResetTime=60\nResettime=90\nPreview=0\n");
+    file.close();
+    const Settings s = readSettings(path);
+    EXPECT_EQ(s.Resettime, 60);  // the first of the two wins
+    EXPECT_EQ(s.Preview, 0);     // a hand-written 0 stays 0
+}
+
+TEST(SettingsValues, DecimalsInGermanOrPointFormat)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"8,5", 8.5},           {"8.5", 8.5},          {" -122,4194 ", -122.4194},
+        {"50", 50.0},           {"", std::nullopt},    {"8,5,1", std::nullopt},
+        {"acht", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseDecimal(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+    EXPECT_EQ(formatCoordinate(8.5), QStringLiteral("8,5000"));
+    EXPECT_EQ(formatCoordinate(-122.41944), QStringLiteral("-122,4194"));
+    EXPECT_EQ(formatCoordinate(0), QStringLiteral("0,0000"));
+}
+
+TEST(SettingsValues, PathOfTheSettingsFile)
+{
+    EXPECT_EQ(settingsPath(QStringLiteral("/opt/pindor")),
+              QStringLiteral("/opt/pindor/PDRStart.ini"));
+    EXPECT_EQ(settingsPath(QStringLiteral("/opt/pindor/")),
+              QStringLiteral("/opt/pindor/PDRStart.ini"));
+}

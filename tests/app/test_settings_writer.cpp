@@ -1,0 +1,322 @@
+// Saving the configuration tab: each key's rule, the file's other lines, window geometry and
+// the once-per-day date.
+#include "app/ini_file.h"
+#include "app/settings_writer.h"
+#include "calendar/dates.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+
+using namespace pindor;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+std::optional<QString> storedValue(const QString& path, QStringView section, QStringView key)
+{
+    IniFile ini;
+    ini.load(path);
+    return ini.value(section, key);
+}
+
+// The tab as it opens on a fresh installation, with the window at its centred default place.
+SettingsForm freshForm()
+{
+    SettingsForm form = settingsForm(Settings{});
+    form.kfWW = QStringLiteral("540");
+    form.kfWH = QStringLiteral("500");
+    form.kfWL = QStringLiteral("690");
+    form.kfWT = QStringLiteral("290");
+    return form;
+}
+
+class SettingsWriterTest : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
+};
+
+}  // namespace
+
+TEST_F(SettingsWriterTest, SavingAFreshInstallationStoresOnlyWhatDiffers)
+{
+    const SaveResult result = saveSettings(path, freshForm());
+    EXPECT_TRUE(result.written);
+    EXPECT_FALSE(result.coordinatesRejected);
+    EXPECT_EQ(readAll(path), QByteArray("[Start]\n"
+                                        "Preview=30\n"
+                                        "Lookup=6\n"
+                                        "WW=540\n"
+                                        "WH=500\n"
+                                        "WL=690\n"
+                                        "WT=290\n"
+                                        "OnlyOne=1\n"));
+}
+
+TEST_F(SettingsWriterTest, SavingKeepsCommentsOtherSectionsAndToday)
+{
+    writeAll(path,
+             "; my settings\r\n"
+             "[Start]\r\n"
+             "Today=12.12.2026\r\n"
+             "Fontsize=12\r\n"
+             "\r\n"
+             "[Autostart]\r\n"
+             "Mode=once\r\n"
+             "[Sun]\r\n"
+             "Offset=2\r\n");
+    SettingsForm form = freshForm();
+    form.kfFontSize = QStringLiteral("10");
+    form.kfSummerOffset = QStringLiteral("1");
+    ASSERT_TRUE(saveSettings(path, form).written);
+    EXPECT_EQ(readAll(path), QByteArray("; my settings\r\n"
+                                        "[Start]\r\n"
+                                        "Today=12.12.2026\r\n"
+                                        "Preview=30\r\n"
+                                        "Lookup=6\r\n"
+                                        "WW=540\r\n"
+                                        "WH=500\r\n"
+                                        "WL=690\r\n"
+                                        "WT=290\r\n"
+                                        "OnlyOne=1\r\n"
+                                        "\r\n"
+                                        "[Autostart]\r\n"
+                                        "Mode=once\r\n"
+                                        "[Sun]\r\n"));
+}
+
+TEST(SettingsWrites, EachKeyByItsRule)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SettingsForm&)> change;
+        QStringView section;
+        QStringView key;
+        SettingsWrite::Action action;
+        const char* value = "";
+    };
+    using enum SettingsWrite::Action;
+    const QStringView start = SectionStart;
+    const QStringView sun = SectionSun;
+    const Case cases[] = {
+        {"hide config checked", [](SettingsForm& f) { f.kfHideConfig = true; }, start,
+         u"ConfigHidden", Write, "1"},
+        {"hide config unchecked keeps the key", [](SettingsForm& f) { f.kfHideConfig = false; },
+         start, u"ConfigHidden", Keep},
+        {"preview always", [](SettingsForm& f) { f.kfPreview = QStringLiteral("14"); }, start,
+         u"Preview", Write, "14"},
+        {"preview blank", [](SettingsForm& f) { f.kfPreview.clear(); }, start, u"Preview", Write,
+         ""},
+        {"font size 10", [](SettingsForm& f) { f.kfFontSize = QStringLiteral("10"); }, start,
+         u"Fontsize", Remove},
+        {"font size 12", [](SettingsForm& f) { f.kfFontSize = QStringLiteral("12"); }, start,
+         u"Fontsize", Write, "12"},
+        {"reset 60", [](SettingsForm& f) { f.kfResetTime = QStringLiteral("60"); }, start,
+         u"ResetTime", Write, "60"},
+        {"reset 0", [](SettingsForm& f) { f.kfResetTime = QStringLiteral("0"); }, start,
+         u"Resettime", Remove},
+        {"lookup 5", [](SettingsForm& f) { f.kfLookup = QStringLiteral("5"); }, start, u"Lookup",
+         Remove},
+        {"lookup 6", [](SettingsForm& f) { f.kfLookup = QStringLiteral("6"); }, start, u"Lookup",
+         Write, "6"},
+        {"lookup 30", [](SettingsForm& f) { f.kfLookup = QStringLiteral("30"); }, start, u"Lookup",
+         Write, "30"},
+        {"colour default", [](SettingsForm& f) { f.kfFarbeEinmal = DefaultColorOnce; }, start,
+         u"ColorOnce", Remove},
+        {"colour once", [](SettingsForm& f) { f.kfFarbeEinmal = 0xFF0000; }, start, u"ColorOnce",
+         Write, "16711680"},
+        {"colour repeat", [](SettingsForm& f) { f.kfFarbeRepeat = 1; }, start, u"ColorRepeat",
+         Write, "1"},
+        {"colour session", [](SettingsForm& f) { f.kfFarbeSession = 2; }, start, u"ColorSession",
+         Write, "2"},
+        {"colour external", [](SettingsForm& f) { f.kfFarbeExternal = 3; }, start, u"ColorExternal",
+         Write, "3"},
+        {"colour feasts", [](SettingsForm& f) { f.kfFarbeFeier = 4; }, start, u"ColorFeasts", Write,
+         "4"},
+        {"fullscreen", [](SettingsForm& f) { f.kfFullscreen = true; }, start, u"Fullscreen", Write,
+         "1"},
+        {"not fullscreen", [](SettingsForm& f) { f.kfFullscreen = false; }, start, u"Fullscreen",
+         Remove},
+        {"geometry", [](SettingsForm& f) { f.kfWT = QStringLiteral("17"); }, start, u"WT", Write,
+         "17"},
+        {"winsize off", [](SettingsForm& f) { f.kfWinsize = false; }, start, u"Winsize", Write,
+         "0"},
+        {"winsize on", [](SettingsForm& f) { f.kfWinsize = true; }, start, u"Winsize", Remove},
+        {"no close", [](SettingsForm& f) { f.kfNoClose = true; }, start, u"NoClose", Write, "1"},
+        {"close", [](SettingsForm& f) { f.kfNoClose = false; }, start, u"NoClose", Remove},
+        {"keep last kind", [](SettingsForm& f) { f.kfDType = 0; }, start, u"NewDefault", Remove},
+        {"no kind chosen", [](SettingsForm& f) { f.kfDType = -1; }, start, u"NewDefault", Remove},
+        {"one-off preset", [](SettingsForm& f) { f.kfDType = 2; }, start, u"NewDefault", Write,
+         "1"},
+        {"manual edit allowed", [](SettingsForm& f) { f.kfDAllow = true; }, start, u"AllowEdit",
+         Remove},
+        {"manual edit not allowed", [](SettingsForm& f) { f.kfDAllow = false; }, start,
+         u"AllowEdit", Write, "1"},
+        {"stay in entry", [](SettingsForm& f) { f.kfEinzelneTermineingabe = true; }, start,
+         u"OnlyOne", Remove},
+        {"leave entry", [](SettingsForm& f) { f.kfEinzelneTermineingabe = false; }, start,
+         u"OnlyOne", Write, "1"},
+        {"default file any case", [](SettingsForm& f) { f.kfDFile = QStringLiteral("pindor.INI"); },
+         start, u"File", Remove},
+        {"other file", [](SettingsForm& f) { f.kfDFile = QStringLiteral("../Termine/privat.ini"); },
+         start, u"File", Write, "../Termine/privat.ini"},
+        {"holidays off", [](SettingsForm& f) { f.kfFeiertage = false; }, start, u"ShowFeasts",
+         Write, "0"},
+        {"holidays on", [](SettingsForm& f) { f.kfFeiertage = true; }, start, u"ShowFeasts",
+         Remove},
+        {"German holidays off", [](SettingsForm& f) { f.kfFeierD = false; }, start, u"FeastsD",
+         Write, "0"},
+        {"U.S. holidays on", [](SettingsForm& f) { f.kfFeierUS = true; }, start, u"FeastsUS", Write,
+         "1"},
+        {"U.S. holidays off", [](SettingsForm& f) { f.kfFeierUS = false; }, start, u"FeastsUS",
+         Remove},
+        {"start month March", [](SettingsForm& f) { f.kfSummerStartMonth = 2; }, sun, u"StartMonth",
+         Remove},
+        {"start month April", [](SettingsForm& f) { f.kfSummerStartMonth = 3; }, sun, u"StartMonth",
+         Write, "4"},
+        {"start day last", [](SettingsForm& f) { f.kfSummerStartDay = 4; }, sun, u"StartDay",
+         Remove},
+        {"end day first", [](SettingsForm& f) { f.kfSummerEndDay = 0; }, sun, u"EndDay", Write,
+         "1"},
+        {"end month October", [](SettingsForm& f) { f.kfSummerEndMonth = 9; }, sun, u"EndMonth",
+         Remove},
+        {"end month September", [](SettingsForm& f) { f.kfSummerEndMonth = 8; }, sun, u"EndMonth",
+         Write, "9"},
+        {"offset 1", [](SettingsForm& f) { f.kfSummerOffset = QStringLiteral("1"); }, sun,
+         u"Offset", Remove},
+        {"offset 2", [](SettingsForm& f) { f.kfSummerOffset = QStringLiteral("2"); }, sun,
+         u"Offset", Write, "2"},
+    };
+    for (const Case& c : cases) {
+        SettingsForm form = freshForm();
+        c.change(form);
+        const std::vector<SettingsWrite> writes = settingsWrites(form);
+        const auto row = std::find_if(writes.begin(), writes.end(), [&](const SettingsWrite& w) {
+            return w.section == c.section && w.key.compare(c.key, Qt::CaseInsensitive) == 0;
+        });
+        ASSERT_NE(row, writes.end()) << c.name;
+        EXPECT_EQ(row->action, c.action) << c.name;
+        if (c.action == Write) {
+            EXPECT_EQ(row->value, QString::fromUtf8(c.value)) << c.name;
+        }
+    }
+}
+
+TEST_F(SettingsWriterTest, ResetTimeReplacesAResettimeLine)
+{
+    writeAll(path, "[Start]\nResettime=30\n");
+    SettingsForm form = freshForm();
+    form.kfResetTime = QStringLiteral("60");
+    ASSERT_TRUE(saveSettings(path, form).written);
+    const QByteArray content = readAll(path);
+    EXPECT_TRUE(content.contains("ResetTime=60\n"));
+    EXPECT_FALSE(content.contains("Resettime"));
+    EXPECT_EQ(readSettings(path).Resettime, 60);
+}
+
+TEST_F(SettingsWriterTest, CoordinateRule)
+{
+    struct Case {
+        const char* longitude;
+        const char* latitude;
+        bool rejected;
+        std::optional<QString> storedLongitude;
+        std::optional<QString> storedLatitude;
+    };
+    const auto text = [](const char* t) { return std::optional<QString>(QString::fromUtf8(t)); };
+    const Case cases[] = {
+        {"8,5000", "50,1000", false, text("8,5000"), text("50,1000")},
+        {"0,0000", "50,0000", false, std::nullopt, std::nullopt},  // the panel is hidden
+        {"-8,5000", "0,0000", false, std::nullopt, std::nullopt},
+        {"180,0000", "50,0000", true, text("1,5"), text("2,5")},  // the stored ones stay
+        {"10,0000", "-90,0000", true, text("1,5"), text("2,5")},
+        {"179,9999", "89,9999", false, text("179,9999"), text("89,9999")},
+    };
+    for (const Case& c : cases) {
+        writeAll(path, "[Sun]\nLongitude=1,5\nLatitude=2,5\n");
+        SettingsForm form = freshForm();
+        form.kfLongitude = QString::fromUtf8(c.longitude);
+        form.kfLatitude = QString::fromUtf8(c.latitude);
+        form.kfPreview = QStringLiteral("7");
+        const SaveResult result = saveSettings(path, form);
+        EXPECT_EQ(result.coordinatesRejected, c.rejected) << c.longitude << " " << c.latitude;
+        EXPECT_TRUE(result.written);
+        EXPECT_EQ(storedValue(path, SectionSun, u"Longitude"), c.storedLongitude) << c.longitude;
+        EXPECT_EQ(storedValue(path, SectionSun, u"Latitude"), c.storedLatitude) << c.latitude;
+        // The keys after the coordinates are saved all the same.
+        EXPECT_EQ(readSettings(path).Preview, 7);
+    }
+}
+
+TEST_F(SettingsWriterTest, OpeningAndSavingTheTabKeepsTheSettings)
+{
+    writeAll(path,
+             "[Start]\nPreview=14\nFontsize=12\nResettime=60\nLookup=24\nColorOnce=1\n"
+             "Fullscreen=1\nWW=800\nWH=600\nWL=10\nWT=20\nWinsize=0\nNoClose=1\nNewDefault=1\n"
+             "AllowEdit=1\nFile=privat.ini\nShowFeasts=0\nFeastsD=0\nFeastsUS=1\n"
+             "[Sun]\nLongitude=8,4\nLatitude=49,0\nStartMonth=4\nStartDay=1\nEndMonth=9\n"
+             "EndDay=2\nOffset=2\n");
+    const Settings before = readSettings(path);
+    const SettingsForm form = settingsForm(before);
+    EXPECT_EQ(form.kfDType, 2);  // "Einmaliger Termin"
+    EXPECT_FALSE(form.kfDAllow);
+    EXPECT_EQ(form.kfLongitude, QStringLiteral("8,4000"));
+    ASSERT_TRUE(saveSettings(path, form).written);
+    EXPECT_EQ(readSettings(path), before);
+}
+
+TEST_F(SettingsWriterTest, FailedSaveIsReportedWithoutThrowing)
+{
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    const SaveResult result =
+        saveSettings(dir.filePath(QStringLiteral("plain/PDRStart.ini")), freshForm());
+    EXPECT_FALSE(result.written);
+}
+
+TEST_F(SettingsWriterTest, WindowGeometryOnClosing)
+{
+    writeAll(path, "; comment\n[Start]\nWW=1\n");
+    ASSERT_TRUE(writeWindowGeometry(path, 640, 520, 100, -5));
+    EXPECT_EQ(readAll(path), QByteArray("; comment\n[Start]\nWW=640\nWH=520\nWL=100\nWT=-5\n"));
+
+    // Winsize off: the stored geometry stays.
+    writeAll(path, "[Start]\nWinsize=0\nWW=1\n");
+    EXPECT_TRUE(writeWindowGeometry(path, 640, 520, 100, 50));
+    EXPECT_EQ(readAll(path), QByteArray("[Start]\nWinsize=0\nWW=1\n"));
+
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    EXPECT_FALSE(
+        writeWindowGeometry(dir.filePath(QStringLiteral("plain/PDRStart.ini")), 1, 2, 3, 4));
+}
+
+TEST_F(SettingsWriterTest, TodayAsShortDate)
+{
+    EXPECT_EQ(readToday(path), std::nullopt);
+    ASSERT_TRUE(writeToday(path, dayNumber(2026, 12, 12)));
+    EXPECT_EQ(readAll(path), QByteArray("[Start]\nToday=12.12.2026\n"));
+    EXPECT_EQ(readToday(path), dayNumber(2026, 12, 12));
+
+    writeAll(path, "[start]\ntoday=1.2.2024\n");
+    EXPECT_EQ(readToday(path), dayNumber(2024, 2, 1));
+    writeAll(path, "[Start]\nToday=gestern\n");
+    EXPECT_EQ(readToday(path), std::nullopt);
+    writeAll(path, "[Start]\nToday=31.02.2024\n");
+    EXPECT_EQ(readToday(path), std::nullopt);
+}

@@ -1,0 +1,31 @@
+# Runs pindor-cli on one golden case and compares its output with the expected file.
+set(args "")
+if(EXISTS ${CASE_DIR}/args)
+  file(STRINGS ${CASE_DIR}/args args)
+  # <source> stands for the source tree, so that a case can name a file outside its folder.
+  list(TRANSFORM args REPLACE "<source>" "${SOURCE_DIR}")
+endif()
+execute_process(
+  COMMAND ${CLI} --home ${CASE_DIR} ${args} ${FORMAT}
+  OUTPUT_VARIABLE actual
+  ERROR_VARIABLE actual_err
+  RESULT_VARIABLE exit_code)
+# Paths of the case folder differ from machine to machine.
+string(REPLACE "${CASE_DIR}" "<home>" actual_err "${actual_err}")
+if(NOT exit_code EQUAL 0)
+  message(FATAL_ERROR "pindor-cli ended with ${exit_code}:\n${actual_err}")
+endif()
+file(READ ${CASE_DIR}/expected.${FORMAT} expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/actual.${FORMAT} "${actual}")
+  execute_process(COMMAND diff -u ${CASE_DIR}/expected.${FORMAT} ${CMAKE_CURRENT_BINARY_DIR}/actual.${FORMAT})
+  message(FATAL_ERROR "output differs from expected.${FORMAT}")
+endif()
+if(EXISTS ${CASE_DIR}/expected.err)
+  file(READ ${CASE_DIR}/expected.err expected_err)
+  if(NOT actual_err STREQUAL expected_err)
+    message(FATAL_ERROR "stderr differs from expected.err:\n--- expected\n${expected_err}--- actual\n${actual_err}")
+  endif()
+elseif(NOT actual_err STREQUAL "")
+  message(FATAL_ERROR "unexpected messages on stderr:\n${actual_err}")
+endif()
