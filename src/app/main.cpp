@@ -2,7 +2,11 @@
 #include "app/checkonce.h"
 #include "app/settings.h"
 #include "system/clock.h"
+#include "system/desktopurlopener.h"
 #include "system/programdir.h"
+#include "system/qtmessageboxes.h"
+#include "system/qtsounds.h"
+#include "system/ticks.h"
 #include "ui/ttermine.h"
 
 #include <QApplication>
@@ -34,7 +38,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pindor"));
     QApplication::setDesktopFileName(QStringLiteral("Pindor"));
 
-    TTermine window;
+    SystemClock clock;
+    SystemTicks ticks;
+    QtSounds sounds;
+    QtMessageBoxes messages;
+    DesktopUrlOpener urls;
+    TTermine window({clock, ticks, sounds, messages, urls, defaultProgramDirectory()});
     window.show();
     app.exec();
     return 0;

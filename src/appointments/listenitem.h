@@ -17,9 +17,26 @@ struct TListenItem {
     TMarkTypeSet MType;
 };
 
+static_assert(sizeof(TListenItem) <= 48, "a result item must stay compact");
+
 // Sort order of the result list: date and time, then holidays, then periods, then entries not
 // from labelled files, then entry number. Negative when a comes first, 0 when equal.
-int compareListenItems(const TListenItem& a, const TListenItem& b);
+// Inline: the sort of a long list spends most of its time here.
+inline int compareListenItems(const TListenItem& a, const TListenItem& b)
+{
+    if (a.Datum != b.Datum)
+        return a.Datum < b.Datum ? -1 : 1;
+    // Holidays first, then periods; entries from labelled files last.
+    const auto rank = [](TMarkTypeSet t) {
+        return (t.contains(mtPublicHoliday) ? 0 : 4) + (t.contains(mtSession) ? 0 : 2) +
+               (t.contains(mtExternal) ? 1 : 0);
+    };
+    if (const int c = rank(a.MType) - rank(b.MType))
+        return c;
+    if (a.ID != b.ID)
+        return a.ID < b.ID ? -1 : 1;
+    return 0;
+}
 inline bool listenItemLess(const TListenItem& a, const TListenItem& b)
 {
     return compareListenItems(a, b) < 0;

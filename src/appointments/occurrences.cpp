@@ -46,7 +46,7 @@ class LineOutput {
                std::vector<TListenItem>& items)
         : context_(context),
           items_(items),
-          text_(context.prefix + line.text),
+          text_(context.prefix.isEmpty() ? line.text : context.prefix + line.text),
           types_(markOf(line.kind) |
                  (context.external ? TMarkTypeSet(mtExternal) : TMarkTypeSet())),
           minuteOfDay_(context.time.hours * 60 + context.time.minutes)
@@ -91,7 +91,8 @@ void appendYearly(const DateLine& line, const EvaluationWindow& window, LineOutp
         if (!day)
             continue;
         if (line.hasYear())
-            out.add(out.at(*day), out.text() + QStringLiteral(" (%1)").arg(y - line.year));
+            out.add(out.at(*day),
+                    out.text() + QStringLiteral(" (") + QString::number(y - line.year) + u')');
         else
             out.add(*day);
     }

@@ -47,4 +47,9 @@ class TMarkTypeSet {
     std::uint8_t bits_ = 0;
 };
 
+constexpr TMarkTypeSet operator|(TMarkType a, TMarkType b)
+{
+    return TMarkTypeSet(a) | TMarkTypeSet(b);
+}
+
 }  // namespace pindor

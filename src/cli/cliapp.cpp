@@ -3,10 +3,12 @@
 #include "app/messages.h"
 #include "app/settings.h"
 #include "appointments/evaluation.h"
+#include "astro/suntimes.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 #include "system/clock.h"
 #include "system/programdir.h"
+#include "ui/previewmodel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,18 +106,33 @@ void printVariables(const AppointmentLists& lists, QTextStream& out)
     }
 }
 
-void printReadableList(const AppointmentLists& lists, DayNumber from, int preview, QTextStream& out)
+void printTree(const PreviewTree& tree, bool withStyles, QTextStream& out)
 {
-    const DateTime start = DateTime::fromDay(from);
-    const DateTime end = DateTime::fromDay(from + preview);
-    for (const TListenItem& item : lists.ResultList) {
-        if (item.Datum < start || item.Datum > end)
-            continue;
-        out << shortDate(item.Datum.day());
-        if (item.Datum.hasTime())
-            out << ' ' << clockTime(item.Datum);
-        out << "  " << item.IDat << '\n';
+    if (withStyles)
+        out << "#caption " << tree.CapCurrDate << "\n#month " << tree.Jahr << '\n';
+    for (const PreviewNode& node : tree.nodes) {
+        out << QString(2 * node.depth, u' ') << node.text;
+        if (withStyles)
+            out << '\t' << node.style;
+        out << '\n';
     }
+    out << (withStyles ? "#status " : "") << tree.status << '\n';
+}
+
+// The sun and moon panel for the selected date; the day of the year alone when the panel is
+// hidden or the sun cannot be computed there.
+void printSun(DayNumber date, const TSunrise& sunrise, CliEffects& effects, QTextStream& out)
+{
+    const SunTimesResult sun = computeSunTimes(DateTime::fromDay(date), sunrise);
+    out << sun.dayOfYear << '\t' << sun.daysLeft;
+    if (sunPanelState(sunrise) == SunPanelState::Shown) {
+        if (sun.sunFailed)
+            effects.report("ErrNoSun", loadMessage(u"ErrNoSun"));
+        else
+            out << '\t' << sun.sunrise << '\t' << sun.sunset << '\t' << sun.moonPicture << '\t'
+                << sun.moonHint;
+    }
+    out << '\n';
 }
 
 }  // namespace
@@ -146,6 +163,8 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
     input.sunrise = sunriseFromSettings(settings);
     input.programDir = programDir;
 
+    if (sunPanelState(*input.sunrise) == SunPanelState::OutOfRange)
+        effects.report("ErrNoSun", loadMessage(u"ErrNoSun"));
     QString terminFile = resolveMainFile(settings.File, programDir, effects);
     AppointmentLists lists;
     evaluateMainFile(input, lists, terminFile, effects);
@@ -162,9 +181,14 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
                 out << file << '\n';
             break;
         case CliFormat::List:
-        case CliFormat::Tree:
+        case CliFormat::Tree: {
+            const PreviewInput preview{input.selectedDate, input.today, settings.Preview};
+            printTree(buildPreview(lists.ResultList, preview), options.format == CliFormat::Tree,
+                      out);
+            break;
+        }
         case CliFormat::Sun:
-            printReadableList(lists, input.selectedDate, settings.Preview, out);
+            printSun(input.selectedDate, *input.sunrise, effects, out);
             break;
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace pindor {
 
@@ -23,6 +24,13 @@ class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
     virtual void show(MessageKind kind, const QString& text) = 0;
+};
+
+// Hands a link (mailto:, http:) to the desktop's handler.
+class UrlOpener {
+  public:
+    virtual ~UrlOpener() = default;
+    virtual void openUrl(const QUrl& url) = 0;
 };
 
 }  // namespace pindor

@@ -1,19 +1,163 @@
 #pragma once
 
+#include "app/settings.h"
+#include "appointments/evaluation.h"
+#include "astro/sunrise.h"
+
 #include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTimer;
 
 namespace pindor {
 
+class Clock;
+class DayOfYearPanel;
+class MessageBoxes;
+class PreviewTreeView;
+class Sounds;
+class SunPanel;
+class TMarkCalendar;
+class Ticks;
+class UrlOpener;
+struct SunTimesResult;
+
+// What the window needs from the platform; the program passes the real ones, tests recording
+// ones. All must outlive the window.
+struct TTermineServices {
+    const Clock& clock;
+    const Ticks& ticks;
+    Sounds& sounds;
+    MessageBoxes& messages;
+    UrlOpener& urls;
+    QString programDir;  // with trailing '/'
+};
+
 // The main window: the whole user interface of the program.
-class TTermine : public QMainWindow {
+class TTermine : public QMainWindow, private EvaluationEffects {
     Q_OBJECT
 
   public:
-    explicit TTermine(QWidget* parent = nullptr);
+    explicit TTermine(const TTermineServices& services, QWidget* parent = nullptr);
+    ~TTermine() override;
 
-    // The window never gets smaller than this (outer size).
+    // The window never gets smaller than this.
     static constexpr int MinimumWidth = 540;
     static constexpr int MinimumHeight = 500;
+
+    // Lifecycle.
+    void FormActivate();
+    void Reload();
+    void SchliessenClick();
+    void ResetIdleOnTimer();
+    void Listeaktualisieren1Click();
+    void lbCopyrightClick();
+
+    // Settings: mode 0 loads and applies everything, mode 1 writes the window geometry.
+    void LoadSettings(int mode);
+
+    // Views.
+    void BuildTree();
+    void Calendar1Change();
+    void SunTimes(DateTime derTag);
+
+    // Month navigation.
+    void MonatTrackBarChange(int position);
+    void BZurueckClick();
+    void BVorClick();
+    void pmMonatePopup();
+    void pmMonateWahl(int month);
+    void pmJahrPopup();
+    void pmJahrWahl(int yearOffset);
+    void SBarDblClick();
+
+    const AppointmentLists& lists() const { return lists_; }
+    const QString& terminFile() const { return TerminFile; }
+    // How many evaluations of the main file ran (activations, reloads).
+    int evaluationCount() const { return evaluationCount_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Construction.
+    void createPages();
+    QWidget* createPreviewPage();
+    QWidget* createCalendarColumn();
+    QWidget* createNavigationRow();
+    void createStatusBar();
+    void createMenus();
+    QWidget* createFooter();
+
+    // The evaluation's effects on the window.
+    void statusText(const QString& id, const QString& text) override;
+    void message(MessageKind kind, const QString& id, const QString& text) override;
+    void warningBeep() override;
+    void mainFileSwitched(const QString& fileName) override;
+    void delMarks() override;
+    void setMark(int day, int month, int year, TMarkTypeSet types) override;
+    void marksDone() override;
+
+    // The common re-read of the files: evaluate, then the file menu and the tree.
+    void evaluateAndShow();
+    EvaluationInput evaluationInput() const;
+    void setStatus(const QString& text);
+    void setStatusDate(const QString& text);
+    void showMessage(MessageKind kind, const QString& id, const QStringList& args = {});
+    void PopupPrepare();
+    void applyWindowGeometry();
+    void applyLookup(int lookup);
+    void applyCoordinates();
+    void recordInput();
+
+    const TTermineServices services_;
+    Settings settings_;
+    AppointmentLists lists_;
+    QString TerminFile;
+    TSunrise Sunrise;
+    int Preview = 30;
+    int ResetInterval = 0;
+    int LastTrackPos = 0;
+    std::uint32_t LastInput = 0;
+    bool MaximizePending = false;
+    int evaluationCount_ = 0;
+
+    // Activation is not re-entered while a sequence runs, nor by the activation that closing the
+    // sequence's own message box causes.
+    bool sequenceRunning_ = false;
+    bool ignoreNextActivation_ = false;
+    bool firstShowSeen_ = false;
+    bool active_ = false;
+
+    QTabWidget* PC = nullptr;
+    QWidget* pcTermine = nullptr;
+    QWidget* pcNeu = nullptr;
+    QWidget* pcKonfiguration = nullptr;
+    QWidget* pcHilfe = nullptr;
+    PreviewTreeView* TreeErgebnis = nullptr;
+    TMarkCalendar* Calendar1 = nullptr;
+    QSlider* MonatTrackBar = nullptr;
+    QPushButton* BZurueck = nullptr;
+    QPushButton* BVor = nullptr;
+    QLabel* Jahr = nullptr;
+    QLabel* CapCurrDate = nullptr;
+    SunPanel* PSun = nullptr;
+    DayOfYearPanel* dayOfYear_ = nullptr;
+    QLabel* statusPanel0_ = nullptr;
+    QLabel* statusPanel1_ = nullptr;
+    QPushButton* Schliessen = nullptr;
+    QLabel* lbCopyright = nullptr;
+    QMenu* Popup = nullptr;
+    QMenu* pmMonate = nullptr;
+    QMenu* pmJahr = nullptr;
+    QTimer* ResetIdle = nullptr;
 };
 
 }  // namespace pindor

@@ -1,0 +1,12 @@
+#include "desktopurlopener.h"
+
+#include <QDesktopServices>
+
+namespace pindor {
+
+void DesktopUrlOpener::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace pindor

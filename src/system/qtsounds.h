@@ -1,0 +1,26 @@
+#pragma once
+
+#include "system/effects.h"
+
+#include <QAudioFormat>
+#include <QByteArray>
+
+namespace pindor {
+
+// The program's sounds on the desktop: the default and warning sounds are the system beep;
+// a tone is a sine played on the default audio output without waiting for it to end.
+class QtSounds : public Sounds {
+  public:
+    void beep() override;
+    void warningBeep() override;
+    // Returns at once; without an audio output (or with a tone that cannot be played) the
+    // system beep sounds instead.
+    void tone(int frequencyHz, int durationMs) override;
+};
+
+// The samples of a sine of `frequencyHz` lasting `durationMs`, in `format` (every channel
+// carries the same wave). Soft edges keep the start and end from clicking. Empty for a format
+// without a known sample type, or for a frequency or duration of 0 or less.
+QByteArray sineSamples(const QAudioFormat& format, int frequencyHz, int durationMs);
+
+}  // namespace pindor

@@ -1,0 +1,55 @@
+#include "ui/dayofyearpanel.h"
+
+#include "app/messages.h"
+#include "ui/panelpictures.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace pindor {
+
+namespace {
+
+QLabel* createNumberLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setForegroundRole(QPalette::Highlight);
+    label->setVisible(false);
+    return label;
+}
+
+}  // namespace
+
+DayOfYearPanel::DayOfYearPanel(QWidget* parent)
+    : QWidget(parent),
+      tagDesJahres_(createNumberLabel(QStringLiteral("TagDesJahres"), this)),
+      imgTageSeit_(new QLabel(this)),
+      restTageJahr_(createNumberLabel(QStringLiteral("RestTageJahr"), this))
+{
+    imgTageSeit_->setObjectName(QStringLiteral("imgTageSeit"));
+    imgTageSeit_->setPixmap(daysOfYearPicture());
+    imgTageSeit_->setToolTip(QStringLiteral("Tage von Jahresanfang/bis Jahresende"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(tagDesJahres_, 1);
+    layout->addWidget(imgTageSeit_, 0, Qt::AlignCenter);
+    layout->addWidget(restTageJahr_, 1);
+}
+
+void DayOfYearPanel::showDay(int dayOfYear, int daysLeft)
+{
+    const QString day = QString::number(dayOfYear);
+    const QString left = QString::number(daysLeft);
+    restTageJahr_->setText(left);
+    restTageJahr_->setToolTip(loadMessage(u"HRestTag", {left}));
+    restTageJahr_->setVisible(true);
+    tagDesJahres_->setText(day);
+    tagDesJahres_->setToolTip(loadMessage(u"HJahrestag", {day}));
+    tagDesJahres_->setVisible(true);
+}
+
+}  // namespace pindor

@@ -1,0 +1,89 @@
+#include "ui/previewtreeview.h"
+
+#include "app/settings.h"
+#include "calendar/markcalendar.h"
+#include "ui/previewmodel.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace pindor {
+
+PreviewTreeView::PreviewTreeView(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("TreeErgebnis"));
+    setColumnCount(1);
+    setHeaderHidden(true);
+    // Long lines scroll sideways instead of being cut off.
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIndentation(Indentation);
+    setToolTip(QStringLiteral("Liste editieren mit Rechtsklick"));
+    // Moves without a pressed button must arrive to take the focus.
+    setMouseTracking(true);
+    setItemDelegate(new PreviewItemDelegate(&colors_, this));
+    setColors(DefaultColorOnce, DefaultColorRepeat, DefaultColorSession, DefaultColorExternal,
+              DefaultColorFeasts);
+    setFontSize(Settings{}.Fontsize);
+}
+
+void PreviewTreeView::showTree(const PreviewTree& tree)
+{
+    setUpdatesEnabled(false);
+    clear();
+    std::vector<QTreeWidgetItem*> items;
+    items.reserve(tree.nodes.size());
+    for (const PreviewNode& node : tree.nodes) {
+        const int index = int(items.size());
+        QTreeWidgetItem* item = (node.parent >= 0 && node.parent < index)
+                                    ? new QTreeWidgetItem(items[node.parent])
+                                    : new QTreeWidgetItem(this);
+        item->setText(0, node.text);
+        item->setData(0, StyleRole, int(node.style));
+        items.push_back(item);
+    }
+    expandAll();
+    setUpdatesEnabled(true);
+
+    const bool hasFirst = tree.firstNode >= 0 && tree.firstNode < int(items.size());
+    if (hasFirst) {
+        setCurrentItem(items[tree.firstNode]);
+    } else {
+        clearSelection();
+        setCurrentItem(nullptr);
+    }
+}
+
+void PreviewTreeView::setColors(quint32 once, quint32 repeat, quint32 session, quint32 external,
+                                quint32 feasts)
+{
+    colors_ = {colorFromTColor(once), colorFromTColor(repeat), colorFromTColor(session),
+               colorFromTColor(external), colorFromTColor(feasts)};
+    viewport()->update();
+}
+
+void PreviewTreeView::setFontSize(int pointSize)
+{
+    if (pointSize < 1)
+        return;
+    QFont treeFont(QStringLiteral("Arial"));
+    treeFont.setPointSize(pointSize);
+    setFont(treeFont);
+}
+
+void PreviewTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    TreeErgebnisMouseMove();
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+// Pointing at the list is enough to scroll it with the wheel or the keys.
+void PreviewTreeView::TreeErgebnisMouseMove()
+{
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+}
+
+}  // namespace pindor

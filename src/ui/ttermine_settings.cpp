@@ -1,0 +1,139 @@
+// Applying PDRStart.ini to the window.
+#include "app/messages.h"
+#include "app/settings_writer.h"
+#include "appointments/evaluation.h"
+#include "astro/suntimes.h"
+#include "calendar/markcalendar.h"
+#include "previewtreeview.h"
+#include "sunpanel.h"
+#include "system/clock.h"
+#include "ttermine.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace pindor {
+
+namespace {
+
+constexpr int MaxLookup = 999999;
+
+int tickFrequency(int lookup)
+{
+    if (lookup < 25)
+        return 1;
+    if (lookup < 49)
+        return 2;
+    return lookup / 12;
+}
+
+TSunrise sunriseFrom(const Settings& s)
+{
+    TSunrise sunrise;
+    sunrise.Laengengrad = s.Longitude;
+    sunrise.Breitengrad = s.Latitude;
+    sunrise.Startmonat = std::uint16_t(s.StartMonth);
+    sunrise.Starttag = std::uint16_t(s.StartDay);
+    sunrise.Endemonat = std::uint16_t(s.EndMonth);
+    sunrise.Endetag = std::uint16_t(s.EndDay);
+    sunrise.Offset = std::uint16_t(std::clamp(s.Offset, 0, 12));
+    return sunrise;
+}
+
+}  // namespace
+
+void TTermine::LoadSettings(int mode)
+{
+    const QString iniPath = settingsPath(services_.programDir);
+    if (mode == 1) {
+        // The size without the frame, as resize() takes it back: otherwise the window would grow
+        // by its decoration on every start.
+        writeWindowGeometry(iniPath, width(), height(), x(), y());
+        return;
+    }
+    settings_ = readSettings(iniPath);
+
+    PC->setTabVisible(PC->indexOf(pcKonfiguration), !settings_.ConfigHidden);
+    Preview = std::min(settings_.Preview, 365);
+    TreeErgebnis->setFontSize(settings_.Fontsize);
+    ResetInterval = settings_.Resettime > 0 ? settings_.Resettime * 1000 : 0;
+    if (ResetInterval > 0) {
+        ResetIdle->setInterval(ResetInterval);
+        ResetIdle->start();
+    }
+    applyLookup(settings_.Lookup);
+    Sunrise = sunriseFrom(settings_);
+    applyCoordinates();
+    TreeErgebnis->setColors(settings_.ColorOnce, settings_.ColorRepeat, settings_.ColorSession,
+                            settings_.ColorExternal, settings_.ColorFeasts);
+    applyWindowGeometry();
+    if (settings_.NoClose) {
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        setWindowFlag(Qt::WindowSystemMenuHint, false);
+        Schliessen->hide();
+    }
+    TreeErgebnis->setContextMenuPolicy(settings_.AllowEdit ? Qt::NoContextMenu
+                                                           : Qt::CustomContextMenu);
+
+    lists_.LoadedFiles.clear();
+    TerminFile = settings_.File;
+    if (!QFileInfo::exists(TerminFile))
+        TerminFile = services_.programDir + settings_.File;
+    if (QFileInfo::exists(TerminFile)) {
+        lists_.LoadedFiles = {relativeToProgramDir(TerminFile, services_.programDir)};
+    } else {
+        services_.sounds.warningBeep();
+        showMessage(MessageKind::Error, QStringLiteral("ErrFile"));
+    }
+    PopupPrepare();
+}
+
+void TTermine::applyLookup(int lookup)
+{
+    const int maximum = std::clamp(lookup, 0, MaxLookup);
+    MonatTrackBar->setRange(-maximum, maximum);
+    MonatTrackBar->setTickInterval(tickFrequency(maximum));
+    MonatTrackBar->setSingleStep(tickFrequency(maximum));
+    MonatTrackBar->setPageStep(tickFrequency(maximum));
+    MonatTrackBar->setToolTip(loadMessage(u"HLookup", {QString::number(maximum)}));
+}
+
+void TTermine::applyCoordinates()
+{
+    switch (sunPanelState(Sunrise)) {
+        case SunPanelState::Shown:
+            PSun->show();
+            SunTimes(services_.clock.now());
+            break;
+        case SunPanelState::OutOfRange:
+            PSun->hide();
+            showMessage(MessageKind::Error, QStringLiteral("ErrNoSun"));
+            break;
+        case SunPanelState::Hidden:
+            PSun->hide();
+            break;
+    }
+}
+
+void TTermine::applyWindowGeometry()
+{
+    MaximizePending = settings_.Fullscreen;
+    if (MaximizePending)
+        return;
+    const int width = std::max(settings_.WW.value_or(MinimumWidth), MinimumWidth);
+    const int height = std::max(settings_.WH.value_or(MinimumHeight), MinimumHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(width, height);
+    const int left = settings_.WL.value_or(screenSize.width() / 2 - width / 2);
+    const int top = settings_.WT.value_or(screenSize.height() / 2 - height / 2);
+    resize(width, height);
+    move(left, top);
+    update();
+}
+
+}  // namespace pindor

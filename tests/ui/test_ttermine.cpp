@@ -1,0 +1,368 @@
+// The main window under the offscreen platform with a fixed clock and recording sounds and
+// message boxes: activation, re-reading, month navigation, idle reset and closing.
+#include "app/settings.h"
+#include "calendar/dates.h"
+#include "calendar/markcalendar.h"
+#include "support/qtapplication_environment.h"
+#include "support/recording_effects.h"
+#include "system/clock.h"
+#include "system/ticks.h"
+#include "ui/previewtreeview.h"
+#include "ui/ttermine.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace pindor;
+
+namespace {
+
+// The window loses the focus to another window and gets it back.
+void reactivate(QWidget* window)
+{
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window, &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+}
+
+class RecordingUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+// A message box that, like a real modal box, lets the window be activated while it is open.
+class ActivatingMessageBoxes : public RecordingMessageBoxes {
+  public:
+    QWidget* window = nullptr;
+    void show(MessageKind kind, const QString& text) override
+    {
+        RecordingMessageBoxes::show(kind, text);
+        if (window)
+            reactivate(window);
+    }
+};
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+class TTermineTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        programDir = dir.path() + '/';
+        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        writeFile(programDir + "Pindor.ini",
+                  "10.05.2012! Heute im Plan\r\n"
+                  "12.05.2012! Samstag\r\n"
+                  "15.05.xxxx Jahrestag\r\n");
+        writeSettings("");
+    }
+
+    // Holidays are left out unless a test asks for them, to keep the trees short.
+    void writeSettings(const QByteArray& more)
+    {
+        writeFile(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
+    }
+
+    void TearDown() override { window.reset(); }
+
+    TTermine& open()
+    {
+        window = std::make_unique<TTermine>(
+            TTermineServices{clock, ticks, sounds, messages, urls, programDir});
+        messages.window = window.get();
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QStringList treeTexts()
+    {
+        QStringList texts;
+        auto* tree = child<QTreeWidget>("TreeErgebnis");
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
+
+    DayNumber selected() { return child<TMarkCalendar>("Calendar1")->CalendarDate(); }
+    QString status() { return child<QLabel>("SBarPanel0")->text(); }
+
+    QTemporaryDir dir;
+    QString programDir;
+    ManualClock clock;
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    ActivatingMessageBoxes messages;
+    RecordingUrls urls;
+    std::unique_ptr<TTermine> window;
+};
+
+}  // namespace
+
+TEST_F(TTermineTest, FirstShowingEvaluatesAndFillsTreeAndCalendar)
+{
+    TTermine& w = open();
+    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Heute im Plan", ">> Übermorgen:", "Samstag",
+                                        "15.05.", "Jahrestag"}));
+    EXPECT_EQ(status(), "3 Termine vom 10.05.2012 bis 09.06.2012 ( 30 Tage)");
+    EXPECT_EQ(child<QLabel>("CapCurrDate")->text(), "Heute, Donnerstag, 10. Mai 2012:");
+    EXPECT_EQ(child<QLabel>("Jahr")->text(), "Mai 2012");
+    const auto& marks = child<TMarkCalendar>("Calendar1")->MarksOfMonth(5);
+    EXPECT_EQ(std::distance(marks.begin(), marks.end()), 3);
+    EXPECT_EQ(w.windowTitle(), "Pindor");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TTermineTest, ASecondActivationReadsTheChangedFile)
+{
+    TTermine& w = open();
+    writeFile(programDir + "Pindor.ini", "11.05.2012! Neu dazu\r\n");
+    reactivate(&w);
+    EXPECT_EQ(w.evaluationCount(), 2);
+    EXPECT_EQ(treeTexts(), (QStringList{"> Morgen:", "Neu dazu"}));
+}
+
+TEST_F(TTermineTest, MessageBoxDuringActivationDoesNotStartASecondEvaluation)
+{
+    writeFile(programDir + "Pindor.ini", "LOAD=fehlt.ini\r\n10.05.2012! Danach\r\n");
+    TTermine& w = open();
+    // The box activated the window while it was open, and once more when it closed.
+    reactivate(&w);
+    EXPECT_EQ(w.evaluationCount(), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Die im Parameter\n\rLOAD="));
+    EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Danach"}));
+}
+
+TEST_F(TTermineTest, ReloadShowsTheFileNameInTheCaption)
+{
+    TTermine& w = open();
+    w.Reload();
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Pindor • Pindor.ini"));
+    EXPECT_EQ(w.evaluationCount(), 2);
+}
+
+TEST_F(TTermineTest, MissingMainFileReportsOnceAndRunsOn)
+{
+    QFile::remove(programDir + "Pindor.ini");
+    TTermine& w = open();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Die Termindatei wurde nicht gefunden!");
+    EXPECT_EQ(sounds.events, (std::vector<std::string>{"warningBeep", "warningBeep"}));
+    EXPECT_TRUE(treeTexts().isEmpty());
+    EXPECT_EQ(w.evaluationCount(), 1);
+}
+
+TEST_F(TTermineTest, TrackBarMovesToTheFirstOfTheMonth)
+{
+    open();
+    auto* track = child<QSlider>("MonatTrackBar");
+    EXPECT_EQ(track->minimum(), -6);
+    EXPECT_EQ(track->maximum(), 6);
+    track->setValue(3);
+    EXPECT_EQ(selected(), dayNumber(2012, 8, 1));
+    EXPECT_EQ(child<QLabel>("Jahr")->text(), "August 2012");
+    track->setValue(0);
+    EXPECT_EQ(selected(), dayNumber(2012, 5, 1));
+}
+
+TEST_F(TTermineTest, TrackBarFrom31JanuaryShowsFirstOfFebruary)
+{
+    clock.set(DateTime::fromDay(dayNumber(2012, 1, 31)));
+    open();
+    child<QSlider>("MonatTrackBar")->setValue(1);
+    EXPECT_EQ(selected(), dayNumber(2012, 2, 1));
+}
+
+TEST_F(TTermineTest, StepButtonsBeepAtTheEndsOfTheRange)
+{
+    open();
+    auto* track = child<QSlider>("MonatTrackBar");
+    track->setValue(6);
+    sounds.events.clear();
+    QTest::mouseClick(child<QPushButton>("BVor"), Qt::LeftButton);
+    EXPECT_EQ(track->value(), 6);
+    EXPECT_EQ(sounds.events, std::vector<std::string>{"beep"});
+    QTest::mouseClick(child<QPushButton>("BZurueck"), Qt::LeftButton);
+    EXPECT_EQ(track->value(), 5);
+    EXPECT_EQ(selected(), dayNumber(2012, 10, 1));
+    track->setValue(-6);
+    sounds.events.clear();
+    QTest::mouseClick(child<QPushButton>("BZurueck"), Qt::LeftButton);
+    EXPECT_EQ(track->value(), -6);
+    EXPECT_EQ(sounds.events, std::vector<std::string>{"beep"});
+}
+
+TEST_F(TTermineTest, MonthMenuChecksTheShownMonthAndMovesWithinTheRange)
+{
+    TTermine& w = open();
+    auto* menu = child<QMenu>("pmMonate");
+    w.pmMonatePopup();
+    EXPECT_TRUE(menu->actions()[4]->isChecked());
+    EXPECT_FALSE(menu->actions()[0]->isChecked());
+    const int before = w.evaluationCount();
+    menu->actions()[4]->trigger();  // the month shown: nothing changes
+    EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
+    menu->actions()[6]->trigger();  // July
+    EXPECT_EQ(selected(), dayNumber(2012, 7, 1));
+    menu->actions()[11]->trigger();  // December is beyond +6: stops at November
+    EXPECT_EQ(selected(), dayNumber(2012, 11, 1));
+    EXPECT_EQ(w.evaluationCount(), before);  // navigation never evaluates
+}
+
+TEST_F(TTermineTest, YearMenuHoldsTheYearsOfTheRange)
+{
+    writeSettings("Lookup=24\r\n");
+    TTermine& w = open();
+    w.pmJahrPopup();
+    auto* menu = child<QMenu>("pmJahr");
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"2010", "2011", "2012", "2013", "2014"}));
+    EXPECT_TRUE(menu->actions()[2]->isChecked());
+    EXPECT_EQ(menu->actions()[3]->objectName(), "pmJahr_2013");
+    auto* track = child<QSlider>("MonatTrackBar");
+    track->setValue(-5);
+    w.pmJahrPopup();
+    menu->actions()[3]->trigger();  // next year: -5 rem 12 stays, the year part becomes 12
+    EXPECT_EQ(track->value(), 7);
+}
+
+TEST_F(TTermineTest, DoubleClickOnTheStatusBarReturnsToToday)
+{
+    open();
+    child<QSlider>("MonatTrackBar")->setValue(3);
+    QTest::mouseDClick(child<QLabel>("SBarPanel0"), Qt::LeftButton);
+    EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
+    EXPECT_EQ(child<QSlider>("MonatTrackBar")->value(), 0);
+    child<QSlider>("MonatTrackBar")->setValue(-2);
+    QTest::mouseDClick(child<QLabel>("CapCurrDate"), Qt::LeftButton);
+    EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
+}
+
+TEST_F(TTermineTest, IdleResetReturnsToTodayWithABeep)
+{
+    writeSettings("Resettime=60\r\n");
+    TTermine& w = open();
+    w.ResetIdleOnTimer();
+    EXPECT_TRUE(sounds.events.empty());  // today is shown: nothing to do
+    child<QSlider>("MonatTrackBar")->setValue(2);
+    QTest::mouseMove(child<QTreeWidget>("TreeErgebnis"));  // input now
+    ticks.advance(60'000);
+    w.ResetIdleOnTimer();
+    EXPECT_EQ(selected(), dayNumber(2012, 7, 1));  // exactly the interval is not more
+    ticks.advance(1);
+    w.ResetIdleOnTimer();
+    EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
+    EXPECT_EQ(sounds.events, std::vector<std::string>{"tone 440 50"});
+}
+
+TEST_F(TTermineTest, IdleResetIsOffByDefault)
+{
+    TTermine& w = open();
+    child<QSlider>("MonatTrackBar")->setValue(2);
+    ticks.advance(10'000'000);
+    w.ResetIdleOnTimer();
+    EXPECT_EQ(selected(), dayNumber(2012, 7, 1));
+    EXPECT_TRUE(sounds.events.empty());
+}
+
+TEST_F(TTermineTest, ClosingWithSchliessenWritesTheGeometryAndOtherwiseNot)
+{
+    TTermine& w = open();
+    w.close();
+    EXPECT_FALSE(readSettings(programDir + "PDRStart.ini").WW.has_value());
+    w.show();
+    QTest::mouseClick(child<QPushButton>("Schliessen"), Qt::LeftButton);
+    const Settings stored = readSettings(programDir + "PDRStart.ini");
+    EXPECT_EQ(stored.WW, w.width());
+    EXPECT_EQ(stored.WH, w.height());
+    EXPECT_EQ(stored.WL, w.x());
+    EXPECT_EQ(stored.WT, w.y());
+}
+
+TEST_F(TTermineTest, SettingsShapeTheWindow)
+{
+    writeSettings(
+        "Lookup=60\r\nPreview=1\r\nNoClose=1\r\n[Sun]\r\nLatitude=50\r\nLongitude=10\r\n");
+    open();
+    auto* track = child<QSlider>("MonatTrackBar");
+    EXPECT_EQ(track->maximum(), 60);
+    EXPECT_EQ(track->tickInterval(), 5);
+    EXPECT_EQ(track->toolTip(), QString::fromUtf8("Anzeigebereich ± 60"));
+    EXPECT_EQ(status(), "Ein Termin bis morgen!");
+    EXPECT_TRUE(child<QPushButton>("Schliessen")->isHidden());
+    EXPECT_FALSE(child<QWidget>("PSun")->isHidden());
+    EXPECT_EQ(child<QLabel>("LSunRise")->text(), "05:37");
+}
+
+TEST_F(TTermineTest, CoordinatesOutOfRangeHideThePanelWithAMessage)
+{
+    writeSettings("[Sun]\r\nLatitude=50\r\nLongitude=180\r\n");
+    open();
+    EXPECT_TRUE(child<QWidget>("PSun")->isHidden());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Mit den gegebenen Koordinaten"));
+}
+
+TEST_F(TTermineTest, CalendarClickRebuildsTheTreeWithoutEvaluating)
+{
+    TTermine& w = open();
+    auto* calendar = child<TMarkCalendar>("Calendar1");
+    calendar->setDay(14);
+    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(child<QLabel>("CapCurrDate")->text(), "Start: Montag, 14. Mai 2012");
+    EXPECT_EQ(treeTexts(), (QStringList{"15.05.", "Jahrestag"}));
+    EXPECT_EQ(child<QSlider>("MonatTrackBar")->value(), 0);
+}
+
+TEST_F(TTermineTest, TheMailLinkGoesToTheDesktop)
+{
+    TTermine& w = open();
+    w.lbCopyrightClick();
+    ASSERT_EQ(urls.opened.size(), 1u);
+    EXPECT_EQ(urls.opened[0].scheme(), "mailto");
+    EXPECT_TRUE(child<QLabel>("lbCopyright")->text().contains("2012"));
+}
