@@ -17,7 +17,11 @@ PreviewTreeView::PreviewTreeView(QWidget* parent) : QTreeWidget(parent)
     // Long lines scroll sideways instead of being cut off.
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    // The width follows the first hundred lines: measuring every line of a long preview costs
+    // more than a month step may take.
+    header()->setResizeContentsPrecision(100);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIndentation(Indentation);
     setToolTip(QStringLiteral("Liste editieren mit Rechtsklick"));
@@ -33,17 +37,23 @@ void PreviewTreeView::showTree(const PreviewTree& tree)
 {
     setUpdatesEnabled(false);
     clear();
+    // The items are put together first and handed to the view in one step: inserting them one
+    // by one makes the view update its layout for every line.
     std::vector<QTreeWidgetItem*> items;
     items.reserve(tree.nodes.size());
+    QList<QTreeWidgetItem*> dayLines;
     for (const PreviewNode& node : tree.nodes) {
         const int index = int(items.size());
-        QTreeWidgetItem* item = (node.parent >= 0 && node.parent < index)
-                                    ? new QTreeWidgetItem(items[node.parent])
-                                    : new QTreeWidgetItem(this);
+        auto* item = new QTreeWidgetItem;
         item->setText(0, node.text);
         item->setData(0, StyleRole, int(node.style));
+        if (node.parent >= 0 && node.parent < index)
+            items[node.parent]->addChild(item);
+        else
+            dayLines.append(item);
         items.push_back(item);
     }
+    addTopLevelItems(dayLines);
     expandAll();
     setUpdatesEnabled(true);
 

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace pindor {
@@ -191,6 +192,11 @@ QWidget* TTermine::createNavigationRow()
     MonatTrackBar->setTickPosition(QSlider::TicksAbove);
     MonatTrackBar->setToolTip(QStringLiteral("Anzeigemonat +/- 23"));
     connect(MonatTrackBar, &QSlider::valueChanged, this, &TTermine::MonatTrackBarChange);
+    // The position shows above the handle while it is dragged.
+    connect(MonatTrackBar, &QSlider::sliderMoved, this, [this](int position) {
+        QToolTip::showText(MonatTrackBar->mapToGlobal(QPoint(MonatTrackBar->width() / 2, -24)),
+                           QString::number(position), MonatTrackBar);
+    });
 
     layout->addWidget(BZurueck);
     layout->addWidget(MonatTrackBar, 1);

@@ -1,0 +1,93 @@
+// The window with a 10,000-line appointment file: from process start to the end of the first
+// activation, and the rebuild of the views when the track bar moves to another month.
+#include "appointmentgenerator.h"
+#include "calendar/dates.h"
+#include "support/recording_effects.h"
+#include "system/clock.h"
+#include "system/ticks.h"
+#include "ui/ttermine.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSlider>
+#include <QTemporaryDir>
+
+using namespace pindor;
+
+namespace {
+
+class IgnoredUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl&) override {}
+};
+
+// A program directory with a generated appointment file of `lines` lines.
+struct ProgramDir {
+    QTemporaryDir dir;
+    explicit ProgramDir(int lines)
+    {
+        QFile file(dir.filePath("Pindor.ini"));
+        file.open(QIODevice::WriteOnly);
+        file.write(bench::generateAppointmentFile(lines));
+    }
+    QString path() const { return dir.path() + '/'; }
+};
+
+// The real program on the offscreen platform: it saves a picture of its window after the first
+// activation and ends, so the time covers start-up, settings, the first evaluation, the views
+// and the saving of a small PNG.
+void BM_StartToFirstActivation(benchmark::State& state)
+{
+    ProgramDir home(10000);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("PINDOR_HOME", home.dir.path());
+    env.insert("PINDOR_TODAY", "2026-12-12");
+    env.insert("PINDOR_SCREENSHOT", home.dir.filePath("shot.png"));
+    const QString program = QCoreApplication::applicationDirPath() + "/pindor";
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, {});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            state.SkipWithError("pindor did not start and end cleanly");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StartToFirstActivation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_TrackBarMonthChange(benchmark::State& state)
+{
+    ProgramDir home(10000);
+    ManualClock clock(DateTime::fromDay(dayNumber(2026, 12, 12)));
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    IgnoredUrls urls;
+    TTermine window({clock, ticks, sounds, messages, urls, home.path()});
+    window.show();
+    QApplication::processEvents();
+    auto* track = window.findChild<QSlider*>("MonatTrackBar");
+    int step = 0;
+    for (auto _ : state) {
+        track->setValue(++step % 2 ? 1 : -1);
+        QApplication::processEvents();  // the repaint of the tree and the calendar
+    }
+}
+BENCHMARK(BM_TrackBarMonthChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
