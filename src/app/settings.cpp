@@ -113,7 +113,7 @@ Settings readSettings(const QString& iniPath)
     s.Preview = std::min(r.integer(start, u"Preview", s.Preview), MaxPreview);
     s.Fontsize = r.integer(start, u"Fontsize", s.Fontsize);
     s.Resettime = r.integer(start, u"Resettime", s.Resettime);
-    s.Lookup = r.integer(start, u"Lookup", s.Lookup);
+    s.Lookup = r.integerIn(start, u"Lookup", s.Lookup, 0, MaxLookup);
     s.ColorOnce = r.colour(u"ColorOnce", s.ColorOnce);
     s.ColorRepeat = r.colour(u"ColorRepeat", s.ColorRepeat);
     s.ColorSession = r.colour(u"ColorSession", s.ColorSession);
@@ -139,8 +139,21 @@ Settings readSettings(const QString& iniPath)
     s.StartDay = r.integerIn(sun, u"StartDay", s.StartDay, 1, 5);
     s.EndMonth = r.integerIn(sun, u"EndMonth", s.EndMonth, 1, 12);
     s.EndDay = r.integerIn(sun, u"EndDay", s.EndDay, 1, 5);
-    s.Offset = r.integer(sun, u"Offset", s.Offset);
+    s.Offset = r.integerIn(sun, u"Offset", s.Offset, 0, 12);
     return s;
+}
+
+TSunrise sunriseFromSettings(const Settings& s)
+{
+    TSunrise sunrise;
+    sunrise.Laengengrad = s.Longitude;
+    sunrise.Breitengrad = s.Latitude;
+    sunrise.Startmonat = std::uint16_t(s.StartMonth);
+    sunrise.Starttag = std::uint16_t(s.StartDay);
+    sunrise.Endemonat = std::uint16_t(s.EndMonth);
+    sunrise.Endetag = std::uint16_t(s.EndDay);
+    sunrise.Offset = std::uint16_t(s.Offset);
+    return sunrise;
 }
 
 QString settingsPath(const QString& programDir)

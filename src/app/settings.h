@@ -1,5 +1,7 @@
 #pragma once
 
+#include "astro/sunrise.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -56,6 +58,8 @@ inline constexpr QStringView SectionSun = u"Sun";
 
 // Preview is never more than a year.
 constexpr int MaxPreview = 365;
+// The month range of the track bar and the evaluation.
+constexpr int MaxLookup = 999999;
 
 // Reads the settings file; a missing or unreadable file gives the defaults. Never fails.
 // Section and key names compare case-insensitively; a value that does not read as its type
@@ -67,6 +71,9 @@ Settings readSettings(const QString& iniPath);
 std::optional<double> parseDecimal(const QString& text);
 // A coordinate as the configuration fields show it: four decimals with a decimal comma.
 QString formatCoordinate(double value);
+
+// The location and summer-time rule of the [Sun] section.
+TSunrise sunriseFromSettings(const Settings& settings);
 
 // The settings file of a program directory (with trailing '/').
 QString settingsPath(const QString& programDir);

@@ -49,7 +49,7 @@ void applyOverrides(const CliOptions& options, Settings& settings)
     if (options.lookup)
         settings.Lookup = *options.lookup;
     if (options.preview)
-        settings.Preview = std::min(*options.preview, 365);
+        settings.Preview = std::min(*options.preview, MaxPreview);
     if (options.feasts)
         settings.ShowFeasts = *options.feasts;
     if (options.feastsDe)
@@ -62,19 +62,6 @@ void applyOverrides(const CliOptions& options, Settings& settings)
         settings.Longitude = *options.longitude;
     if (!options.file.isEmpty())
         settings.File = options.file;
-}
-
-TSunrise sunriseFromSettings(const Settings& s)
-{
-    TSunrise sunrise;
-    sunrise.Laengengrad = s.Longitude;
-    sunrise.Breitengrad = s.Latitude;
-    sunrise.Startmonat = std::uint16_t(s.StartMonth);
-    sunrise.Starttag = std::uint16_t(s.StartDay);
-    sunrise.Endemonat = std::uint16_t(s.EndMonth);
-    sunrise.Endetag = std::uint16_t(s.EndDay);
-    sunrise.Offset = std::uint16_t(std::max(0, s.Offset));
-    return sunrise;
 }
 
 // The main file as the window finds it: as written, else in the program's directory.
@@ -158,7 +145,7 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
     EvaluationInput input;
     input.today = options.today.value_or(clock.today());
     input.selectedDate = options.date.value_or(input.today);
-    input.lookup = std::clamp(settings.Lookup, 0, 999999);
+    input.lookup = settings.Lookup;
     input.holidays = {settings.ShowFeasts, settings.FeastsD, settings.FeastsUS};
     input.sunrise = sunriseFromSettings(settings);
     input.programDir = programDir;

@@ -1,5 +1,6 @@
 #include "clioptions.h"
 
+#include "app/settings.h"
 #include "calendar/dates.h"
 
 #include <QDate>
@@ -30,14 +31,6 @@ std::optional<bool> parseFlag(const QString& text)
     if (text == u"1")
         return true;
     return std::nullopt;
-}
-
-std::optional<double> parseDecimal(QString text)
-{
-    text.replace(u',', u'.');
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 std::optional<CliFormat> parseFormat(const QString& text)
@@ -116,8 +109,8 @@ std::variant<CliOptions, QString> parseCliOptions(const QStringList& arguments)
         if (!ok)
             return QStringLiteral("invalid value for ") + arg + QStringLiteral(": ") + value;
     }
-    if (options.lookup && (*options.lookup < 0 || *options.lookup > 999999))
-        return QStringLiteral("--lookup must be 0 to 999999");
+    if (options.lookup && (*options.lookup < 0 || *options.lookup > MaxLookup))
+        return QStringLiteral("--lookup must be 0 to %1").arg(MaxLookup);
     return options;
 }
 

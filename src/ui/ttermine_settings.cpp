@@ -21,8 +21,6 @@ namespace pindor {
 
 namespace {
 
-constexpr int MaxLookup = 999999;
-
 int tickFrequency(int lookup)
 {
     if (lookup < 25)
@@ -30,19 +28,6 @@ int tickFrequency(int lookup)
     if (lookup < 49)
         return 2;
     return lookup / 12;
-}
-
-TSunrise sunriseFrom(const Settings& s)
-{
-    TSunrise sunrise;
-    sunrise.Laengengrad = s.Longitude;
-    sunrise.Breitengrad = s.Latitude;
-    sunrise.Startmonat = std::uint16_t(s.StartMonth);
-    sunrise.Starttag = std::uint16_t(s.StartDay);
-    sunrise.Endemonat = std::uint16_t(s.EndMonth);
-    sunrise.Endetag = std::uint16_t(s.EndDay);
-    sunrise.Offset = std::uint16_t(std::clamp(s.Offset, 0, 12));
-    return sunrise;
 }
 
 }  // namespace
@@ -59,7 +44,7 @@ void TTermine::LoadSettings(int mode)
     settings_ = readSettings(iniPath);
 
     PC->setTabVisible(PC->indexOf(pcKonfiguration), !settings_.ConfigHidden);
-    Preview = std::min(settings_.Preview, 365);
+    Preview = settings_.Preview;
     TreeErgebnis->setFontSize(settings_.Fontsize);
     ResetInterval = settings_.Resettime > 0 ? settings_.Resettime * 1000 : 0;
     if (ResetInterval > 0) {
@@ -67,7 +52,7 @@ void TTermine::LoadSettings(int mode)
         ResetIdle->start();
     }
     applyLookup(settings_.Lookup);
-    Sunrise = sunriseFrom(settings_);
+    Sunrise = sunriseFromSettings(settings_);
     applyCoordinates();
     TreeErgebnis->setColors(settings_.ColorOnce, settings_.ColorRepeat, settings_.ColorSession,
                             settings_.ColorExternal, settings_.ColorFeasts);
@@ -95,7 +80,7 @@ void TTermine::LoadSettings(int mode)
 
 void TTermine::applyLookup(int lookup)
 {
-    const int maximum = std::clamp(lookup, 0, MaxLookup);
+    const int maximum = lookup;
     MonatTrackBar->setRange(-maximum, maximum);
     MonatTrackBar->setTickInterval(tickFrequency(maximum));
     MonatTrackBar->setSingleStep(tickFrequency(maximum));

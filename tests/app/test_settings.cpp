@@ -128,3 +128,12 @@ TEST(SettingsValues, PathOfTheSettingsFile)
     EXPECT_EQ(settingsPath(QStringLiteral("/opt/pindor/")),
               QStringLiteral("/opt/pindor/PDRStart.ini"));
 }
+
+TEST(Settings, NumbersOutsideTheirRangeReadAsDefaults)
+{
+    // A negative look-ahead would turn the track bar's range inside out; 40 hours of summer time
+    // is no summer time.
+    const Settings s = readSettings(dataFile("out_of_range.ini"));
+    EXPECT_EQ(s.Lookup, 6);
+    EXPECT_EQ(s.Offset, 1);
+}
