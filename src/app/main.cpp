@@ -7,6 +7,7 @@
 #include "system/qtmessageboxes.h"
 #include "system/qtsounds.h"
 #include "system/ticks.h"
+#include "ui/hintdelaystyle.h"
 #include "ui/ttermine.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     // Only the application name: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Pindor"));
     QApplication::setDesktopFileName(QStringLiteral("Pindor"));
+    QApplication::setStyle(new HintDelayStyle);
 
     SystemClock clock;
     SystemTicks ticks;

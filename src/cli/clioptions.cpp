@@ -58,10 +58,9 @@ bool store(std::optional<T>& target, const QString& value, Parse parse)
 QString cliUsage()
 {
     return QStringLiteral(
-        "usage: pindor-cli [--home DIR] [--file PATH] [--date YYYY-MM-DD] [--today YYYY-MM-DD]\n"
-        "                  [--lookup N] [--preview N] [--feasts 0|1] [--feasts-de 0|1]\n"
-        "                  [--feasts-us 0|1] [--lat X] [--lon Y] "
-        "[list|items|tree|vars|files|sun]\n");
+        "usage: pindor-cli [--home DIR] [--file PATH] [--date YYYY-MM-DD] [--today YYYY-MM-DD] "
+        "[--lookup N] [--preview N] [--feasts 0|1] [--feasts-de 0|1] [--feasts-us 0|1] "
+        "[--lat X] [--lon Y] [list|items|tree|vars|files|sun]");
 }
 
 std::variant<CliOptions, QString> parseCliOptions(const QStringList& arguments)

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
 
     const auto parsed = pindor::parseCliOptions(app.arguments().mid(1));
     if (const auto* error = std::get_if<QString>(&parsed)) {
-        err << "pindor-cli: " << *error << '\n' << pindor::cliUsage();
+        err << "pindor-cli: " << *error << "; " << pindor::cliUsage() << '\n';
         return 2;
     }
     pindor::SystemClock clock;

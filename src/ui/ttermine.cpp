@@ -69,6 +69,10 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     ResetIdle->setInterval(1000);
     connect(ResetIdle, &QTimer::timeout, this, &TTermine::ResetIdleOnTimer);
     ResetIdle->start();
+    ownBoxClosed_ = new QTimer(this);
+    ownBoxClosed_->setSingleShot(true);
+    ownBoxClosed_->setInterval(OwnBoxActivationMs);
+    connect(ownBoxClosed_, &QTimer::timeout, this, [this] { ignoreNextActivation_ = false; });
     qApp->installEventFilter(this);
 
     LoadSettings(0);
@@ -485,10 +489,12 @@ void TTermine::statusText(const QString&, const QString& text)
 
 void TTermine::message(MessageKind kind, const QString&, const QString& text)
 {
-    // Closing the box activates the window again; that activation must not evaluate again.
+    // Closing the box activates the window again; that activation must not evaluate again. The
+    // time counts from the closing of the box, however long it was open.
+    ownBoxClosed_->stop();
     ignoreNextActivation_ = true;
-    QTimer::singleShot(OwnBoxActivationMs, this, [this] { ignoreNextActivation_ = false; });
     services_.messages.show(kind, text);
+    ownBoxClosed_->start();
 }
 
 void TTermine::warningBeep()

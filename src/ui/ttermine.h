@@ -158,6 +158,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QMenu* pmMonate = nullptr;
     QMenu* pmJahr = nullptr;
     QTimer* ResetIdle = nullptr;
+    QTimer* ownBoxClosed_ = nullptr;
 };
 
 }  // namespace pindor

@@ -53,9 +53,12 @@ class RecordingUrls : public UrlOpener {
 class ActivatingMessageBoxes : public RecordingMessageBoxes {
   public:
     QWidget* window = nullptr;
+    int openMs = 0;  // how long the user takes to close the box
     void show(MessageKind kind, const QString& text) override
     {
         RecordingMessageBoxes::show(kind, text);
+        if (openMs > 0)
+            QTest::qWait(openMs);
         if (window)
             reactivate(window);
     }
@@ -173,6 +176,16 @@ TEST_F(TTermineTest, MessageBoxDuringActivationDoesNotStartASecondEvaluation)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith("Die im Parameter\n\rLOAD="));
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Danach"}));
+}
+
+TEST_F(TTermineTest, ABoxClosedLateDoesNotStartTheEvaluationAgain)
+{
+    writeFile(programDir + "Pindor.ini", "LOAD=fehlt.ini\r\n");
+    messages.openMs = 700;
+    TTermine& w = open();
+    reactivate(&w);  // the activation that closing the box causes
+    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(TTermineTest, ReloadShowsTheFileNameInTheCaption)
