@@ -1,0 +1,145 @@
+// What an evaluation causes outside itself: calendar marks, status text, beeps, message boxes and
+// the switch of the main file; and the window and year range it covers.
+#include "app/messages.h"
+#include "appointments/evaluation.h"
+#include "calendar/dates.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace pindor;
+
+namespace {
+
+// Every effect as one line, in order.
+class RecordingEffects : public EvaluationEffects {
+  public:
+    void statusText(const QString& id, const QString&) override { add("status " + id); }
+    void message(MessageKind, const QString& id, const QString&) override { add("box " + id); }
+    void warningBeep() override { add("warningBeep"); }
+    void mainFileSwitched(const QString& name) override { add("caption " + name); }
+    void delMarks() override { add("delMarks"); }
+    void setMark(int day, int month, int year, TMarkTypeSet types) override
+    {
+        add(QStringLiteral("mark %1.%2.%3 0x%4")
+                .arg(day)
+                .arg(month)
+                .arg(year)
+                .arg(types.bits(), 2, 16, QChar(u'0')));
+    }
+    void marksDone() override { add("marksDone"); }
+
+    std::vector<std::string> events;
+
+  private:
+    void add(const QString& e) { events.push_back(e.toStdString()); }
+};
+
+class EvaluationTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        input.today = dayNumber(2012, 5, 1);
+        input.selectedDate = input.today;
+        input.holidays.ShowFeasts = false;
+        input.programDir = dir.path() + '/';
+    }
+
+    void write(const QString& name, const QByteArray& content)
+    {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void evaluate(const QString& name = QStringLiteral("Pindor.ini"))
+    {
+        terminFile = dir.filePath(name);
+        evaluateMainFile(input, lists, terminFile, effects);
+    }
+
+    QTemporaryDir dir;
+    EvaluationInput input;
+    AppointmentLists lists;
+    QString terminFile;
+    RecordingEffects effects;
+};
+
+using Events = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(EvaluationTest, MarksEveryItemOnceAfterSorting)
+{
+    write("Pindor.ini", "12.05.2012! B\r\n10.05.2012! A\r\n10.05.2012$+2 Zeitraum\r\n");
+    evaluate();
+    EXPECT_EQ(effects.events, (Events{"delMarks", "mark 10.5.2012 0x10", "mark 10.5.2012 0x04",
+                                      "mark 11.5.2012 0x10", "mark 12.5.2012 0x04", "marksDone"}));
+}
+
+TEST_F(EvaluationTest, MissingMainFileGivesStatusAndBeepOnly)
+{
+    input.sunrise = TSunrise{};
+    input.holidays.ShowFeasts = true;
+    evaluate("fehlt.ini");
+    EXPECT_EQ(effects.events,
+              (Events{"delMarks", "status NichtGefunden", "marksDone", "warningBeep"}));
+    EXPECT_TRUE(lists.ResultList.empty());
+    ASSERT_EQ(lists.VariableList.list().size(), 1u);
+    EXPECT_EQ(lists.VariableList.list()[0].VarName, "REMINDER");
+}
+
+TEST_F(EvaluationTest, UnreadableIncludedFileIsReportedAndTheRestIsRead)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ordner.ini"));  // exists, but is no file
+    write("Pindor.ini", "LOAD=Ordner.ini\r\n10.05.2012! Danach\r\n");
+    evaluate();
+    EXPECT_EQ(effects.events[1], "box ErrRFile");
+    ASSERT_EQ(lists.ResultList.size(), 1u);
+    EXPECT_EQ(lists.ResultList[0].IDat, "Danach");
+}
+
+TEST_F(EvaluationTest, UseSwitchesTheMainFileAndTellsTheCaption)
+{
+    write("Pindor.ini", "10.05.2012! Weg\r\nUSE=Neu.ini\r\n");
+    write("Neu.ini", "11.05.2012! Neu\r\n");
+    evaluate();
+    EXPECT_EQ(terminFile, dir.filePath("Neu.ini"));
+    EXPECT_EQ(lists.LoadedFiles, QStringList{"Neu.ini"});
+    EXPECT_EQ(effects.events, (Events{"delMarks", "caption Neu.ini", "delMarks",
+                                      "mark 11.5.2012 0x04", "marksDone"}));
+}
+
+TEST_F(EvaluationTest, WindowIsExactInMinutesAndYearsFollowWholeYearsOfLookup)
+{
+    const DayNumber d = dayNumber(2012, 7, 1);
+    const EvaluationWindow six = evaluationWindow(d, 6);
+    EXPECT_EQ(six.start, DateTime::fromDay(d - 183, 9 * 60));
+    EXPECT_EQ(six.end, DateTime::fromDay(d + 182, 15 * 60));
+    EXPECT_EQ(six.firstYear, 2012);
+    EXPECT_EQ(six.lastYear, 2012);
+    const EvaluationWindow twelve = evaluationWindow(d, 12);
+    EXPECT_EQ(twelve.firstYear, 2011);
+    EXPECT_EQ(twelve.lastYear, 2013);
+    const EvaluationWindow widest = evaluationWindow(d, 999999);
+    EXPECT_EQ(widest.firstYear, 1);
+    EXPECT_EQ(widest.lastYear, 9999);
+}
+
+TEST_F(EvaluationTest, EveryIncludedFileAddsAReminder)
+{
+    write("Pindor.ini", "LOAD=A.ini\r\nREMINDER! Heute\r\n");
+    write("A.ini", "LOAD=Pindor.ini\r\n");
+    evaluate();
+    int reminders = 0;
+    for (const TVariablenListe& v : lists.VariableList.list())
+        reminders += v.VarName == "REMINDER";
+    EXPECT_EQ(reminders, 2);
+    // The look-up in A sorted the list.
+    EXPECT_EQ(lists.LoadedFiles, (QStringList{"A.ini", "Pindor.ini"}));
+    ASSERT_EQ(lists.ResultList.size(), 1u);
+    EXPECT_EQ(lists.ResultList[0].Datum, DateTime::fromDay(input.today));
+}
