@@ -12,7 +12,7 @@ QString germanMonthName(int month);              // "Januar" ... "Dezember"
 QString germanWeekdayName(int isoWeekday);       // "Montag" ... "Sonntag"
 QString germanWeekdayShortName(int isoWeekday);  // "Mo" ... "So"
 
-// Formats with the original format codes stored in message texts:
+// Formats with the date format codes of the message texts:
 // d dd ddd dddd (day, two-digit day, short and full weekday), m mm mmm mmmm (month; after
 // h or hh, m and mm are minutes), yy yyyy, h hh, n nn (minutes), "/" the date separator ".",
 // ":" the time separator; text in double or single quotes and any other character stand for
