@@ -64,6 +64,13 @@ std::optional<QString> resolveAppointmentPath(const QString& path, const QString
     return std::nullopt;
 }
 
+MainFile resolveMainFile(const QString& file, const QString& programDir)
+{
+    if (const auto found = resolveAppointmentPath(file, programDir))
+        return {*found, true};
+    return {programDir + file, false};
+}
+
 QString relativeToProgramDir(const QString& path, const QString& programDir)
 {
     return QDir(programDir).relativeFilePath(QFileInfo(path).absoluteFilePath());
@@ -96,7 +103,7 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
         return;
     }
     QString text;
-    const bool readable = readFileInto(fileName, text, true);
+    const bool readable = readFileInto(fileName, text);
     if (topLevel)
         addSummerTime();
     if (readable)
@@ -107,7 +114,7 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
     }
 }
 
-bool Evaluation::readFileInto(const QString& path, QString& text, bool reportMissing)
+bool Evaluation::readFileInto(const QString& path, QString& text)
 {
     const auto content = readTextFile(path);
     if (!content) {
@@ -181,7 +188,7 @@ bool Evaluation::switchMainFile(const QString& path, QString& text)
         return false;
     }
     mainFilesOfPass_.insert(absolute);
-    if (!readFileInto(*resolved, text, true))
+    if (!readFileInto(*resolved, text))
         return false;
 
     terminFile_ = *resolved;

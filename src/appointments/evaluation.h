@@ -63,6 +63,14 @@ EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup);
 // Path handling of "LOAD=" and "USE=": the path as written (absolute or relative to the current
 // directory), else the program's directory put in front of it. Empty when neither exists.
 std::optional<QString> resolveAppointmentPath(const QString& path, const QString& programDir);
+// The main file named by the setting File: as written, else in the program's directory; that
+// path stays the main file even when no file is there.
+struct MainFile {
+    QString path;
+    bool exists = false;
+};
+MainFile resolveMainFile(const QString& file, const QString& programDir);
+
 // The path relative to the program's directory.
 QString relativeToProgramDir(const QString& path, const QString& programDir);
 
@@ -79,12 +87,13 @@ class Evaluation {
     void Evaluate(const QString& fileName, const QString& label, bool topLevel);
 
   private:
-    bool readFileInto(const QString& path, QString& text, bool reportMissing);
+    // Reports a file that cannot be read and returns false.
+    bool readFileInto(const QString& path, QString& text);
     void evaluateText(QString text, const QString& label, bool topLevel);
     void addSummerTime();
     void addHolidays();
     void sortAndMark();
-    // Returns the line left to read on (empty when the file was switched).
+    // True when `text` now holds the new main file; false when the line is read on.
     bool switchMainFile(const QString& path, QString& text);
     void includeFile(const LoadDirective& load);
 

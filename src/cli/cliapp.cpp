@@ -11,7 +11,6 @@
 #include "ui/previewmodel.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace pindor {
 
@@ -62,17 +61,6 @@ void applyOverrides(const CliOptions& options, Settings& settings)
         settings.Longitude = *options.longitude;
     if (!options.file.isEmpty())
         settings.File = options.file;
-}
-
-// The main file as the window finds it: as written, else in the program's directory.
-QString resolveMainFile(const QString& file, const QString& programDir, CliEffects& effects)
-{
-    if (QFileInfo::exists(file))
-        return file;
-    const QString inProgramDir = programDir + file;
-    if (!QFileInfo::exists(inProgramDir))
-        effects.report("ErrFile", loadMessage(u"ErrFile"));
-    return inProgramDir;
 }
 
 void printItems(const AppointmentLists& lists, QTextStream& out)
@@ -152,7 +140,10 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
 
     if (sunPanelState(*input.sunrise) == SunPanelState::OutOfRange)
         effects.report("ErrNoSun", loadMessage(u"ErrNoSun"));
-    QString terminFile = resolveMainFile(settings.File, programDir, effects);
+    const MainFile mainFile = resolveMainFile(settings.File, programDir);
+    if (!mainFile.exists)
+        effects.report("ErrFile", loadMessage(u"ErrFile"));
+    QString terminFile = mainFile.path;
     AppointmentLists lists;
     evaluateMainFile(input, lists, terminFile, effects);
 

@@ -9,7 +9,6 @@
 #include "system/clock.h"
 #include "ttermine.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -66,10 +65,9 @@ void TTermine::LoadSettings(int mode)
                                                            : Qt::CustomContextMenu);
 
     lists_.LoadedFiles.clear();
-    TerminFile = settings_.File;
-    if (!QFileInfo::exists(TerminFile))
-        TerminFile = services_.programDir + settings_.File;
-    if (QFileInfo::exists(TerminFile)) {
+    const MainFile mainFile = resolveMainFile(settings_.File, services_.programDir);
+    TerminFile = mainFile.path;
+    if (mainFile.exists) {
         lists_.LoadedFiles = {relativeToProgramDir(TerminFile, services_.programDir)};
     } else {
         services_.sounds.warningBeep();
