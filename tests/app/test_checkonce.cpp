@@ -2,31 +2,20 @@
 #include "app/checkonce.h"
 #include "calendar/dates.h"
 
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 using namespace pindor;
+using testing_support::readAll;
+using testing_support::writeAll;
 
 namespace {
 
 const DayNumber Today = dayNumber(2026, 12, 12);
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList args(std::initializer_list<const char*> list)
 {

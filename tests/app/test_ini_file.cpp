@@ -2,12 +2,16 @@
 // line ends and atomic writing.
 #include "app/ini_file.h"
 
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 using namespace pindor;
+using testing_support::readAll;
+using testing_support::writeAll;
 
 namespace {
 
@@ -16,21 +20,6 @@ IniFile iniOf(const QByteArray& bytes)
     IniFile ini;
     ini.setContent(bytes);
     return ini;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 }  // namespace

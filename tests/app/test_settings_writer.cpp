@@ -4,6 +4,8 @@
 #include "app/settings_writer.h"
 #include "calendar/dates.h"
 
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,23 +13,10 @@
 #include <functional>
 
 using namespace pindor;
+using testing_support::readAll;
+using testing_support::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 std::optional<QString> storedValue(const QString& path, QStringView section, QStringView key)
 {

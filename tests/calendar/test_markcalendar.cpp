@@ -6,6 +6,8 @@
 #include "system/clock.h"
 
 #include <gtest/gtest.h>
+#include "support/qtapplication_environment.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -16,26 +18,6 @@
 using namespace pindor;
 
 namespace {
-
-class QtApplicationEnvironment : public testing::Environment {
-  public:
-    void SetUp() override
-    {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_markcalendar";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-  private:
-    QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] testing::Environment* const qtEnvironment =
-    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 DayNumber date(int year, int month, int day)
 {

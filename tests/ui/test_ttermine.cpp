@@ -3,6 +3,7 @@
 #include "app/settings.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
+#include "support/files.h"
 #include "support/qtapplication_environment.h"
 #include "support/recording_effects.h"
 #include "system/clock.h"
@@ -31,6 +32,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
+using testing_support::writeAll;
 
 namespace {
 
@@ -64,20 +66,6 @@ class ActivatingMessageBoxes : public RecordingMessageBoxes {
     }
 };
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 class TTermineTest : public ::testing::Test {
   protected:
     void SetUp() override
@@ -85,17 +73,17 @@ class TTermineTest : public ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         programDir = dir.path() + '/';
         clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
-        writeFile(programDir + "Pindor.ini",
-                  "10.05.2012! Heute im Plan\r\n"
-                  "12.05.2012! Samstag\r\n"
-                  "15.05.xxxx Jahrestag\r\n");
+        writeAll(programDir + "Pindor.ini",
+                 "10.05.2012! Heute im Plan\r\n"
+                 "12.05.2012! Samstag\r\n"
+                 "15.05.xxxx Jahrestag\r\n");
         writeSettings("");
     }
 
     // Holidays are left out unless a test asks for them, to keep the trees short.
     void writeSettings(const QByteArray& more)
     {
-        writeFile(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
+        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
     }
 
     void TearDown() override { window.reset(); }
@@ -160,7 +148,7 @@ TEST_F(TTermineTest, FirstShowingEvaluatesAndFillsTreeAndCalendar)
 TEST_F(TTermineTest, ASecondActivationReadsTheChangedFile)
 {
     TTermine& w = open();
-    writeFile(programDir + "Pindor.ini", "11.05.2012! Neu dazu\r\n");
+    writeAll(programDir + "Pindor.ini", "11.05.2012! Neu dazu\r\n");
     reactivate(&w);
     EXPECT_EQ(w.evaluationCount(), 2);
     EXPECT_EQ(treeTexts(), (QStringList{"> Morgen:", "Neu dazu"}));
@@ -168,7 +156,7 @@ TEST_F(TTermineTest, ASecondActivationReadsTheChangedFile)
 
 TEST_F(TTermineTest, MessageBoxDuringActivationDoesNotStartASecondEvaluation)
 {
-    writeFile(programDir + "Pindor.ini", "LOAD=fehlt.ini\r\n10.05.2012! Danach\r\n");
+    writeAll(programDir + "Pindor.ini", "LOAD=fehlt.ini\r\n10.05.2012! Danach\r\n");
     TTermine& w = open();
     // The box activated the window while it was open, and once more when it closed.
     reactivate(&w);
@@ -180,7 +168,7 @@ TEST_F(TTermineTest, MessageBoxDuringActivationDoesNotStartASecondEvaluation)
 
 TEST_F(TTermineTest, ABoxClosedLateDoesNotStartTheEvaluationAgain)
 {
-    writeFile(programDir + "Pindor.ini", "LOAD=fehlt.ini\r\n");
+    writeAll(programDir + "Pindor.ini", "LOAD=fehlt.ini\r\n");
     messages.openMs = 700;
     TTermine& w = open();
     reactivate(&w);  // the activation that closing the box causes
