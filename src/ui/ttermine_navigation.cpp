@@ -2,6 +2,7 @@
 // move it, and its change handler moves the calendar.
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
+#include "navigation.h"
 #include "system/clock.h"
 #include "system/effects.h"
 #include "ttermine.h"
@@ -50,27 +51,26 @@ void TTermine::pmMonateWahl(int month)
 
 void TTermine::pmJahrPopup()
 {
-    const int n = std::min(MonatTrackBar->maximum() / 12, 10);
-    const int first = toYmd(services_.clock.today()).year - n;
     for (QAction* action : pmJahr->actions()) {
         pmJahr->removeAction(action);
         action->deleteLater();
     }
-    for (int i = 0; i <= 2 * n; ++i) {
-        const QString caption = QString::number(first + i);
+    const int currentYear = toYmd(services_.clock.today()).year;
+    for (const YearChoice& choice : yearChoices(MonatTrackBar->maximum(), currentYear)) {
+        const QString caption = QString::number(choice.year);
         QAction* action = pmJahr->addAction(caption);
         action->setObjectName(QStringLiteral("pmJahr_") + caption);
-        action->setData(i - n);
+        action->setData(choice.offset);
         action->setCheckable(true);
-        action->setChecked(Calendar1->Year() == first + i);
-        connect(action, &QAction::triggered, this, [this, tag = i - n] { pmJahrWahl(tag); });
+        action->setChecked(Calendar1->Year() == choice.year);
+        connect(action, &QAction::triggered, this,
+                [this, offset = choice.offset] { pmJahrWahl(offset); });
     }
 }
 
 void TTermine::pmJahrWahl(int yearOffset)
 {
-    // The whole-year part of the offset is replaced, the months stay (C++ % keeps the sign).
-    MonatTrackBar->setValue(yearOffset * 12 + MonatTrackBar->value() % 12);
+    MonatTrackBar->setValue(positionForYear(yearOffset, MonatTrackBar->value()));
 }
 
 void TTermine::SBarDblClick()

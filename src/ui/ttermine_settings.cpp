@@ -4,6 +4,7 @@
 #include "appointments/evaluation.h"
 #include "astro/suntimes.h"
 #include "calendar/markcalendar.h"
+#include "navigation.h"
 #include "previewtreeview.h"
 #include "sunpanel.h"
 #include "system/clock.h"
@@ -17,19 +18,6 @@
 #include <QTimer>
 
 namespace pindor {
-
-namespace {
-
-int tickFrequency(int lookup)
-{
-    if (lookup < 25)
-        return 1;
-    if (lookup < 49)
-        return 2;
-    return lookup / 12;
-}
-
-}  // namespace
 
 void TTermine::LoadSettings(int mode)
 {
@@ -80,9 +68,9 @@ void TTermine::applyLookup(int lookup)
 {
     const int maximum = lookup;
     MonatTrackBar->setRange(-maximum, maximum);
-    MonatTrackBar->setTickInterval(tickFrequency(maximum));
-    MonatTrackBar->setSingleStep(tickFrequency(maximum));
-    MonatTrackBar->setPageStep(tickFrequency(maximum));
+    MonatTrackBar->setTickInterval(lookupTickFrequency(maximum));
+    MonatTrackBar->setSingleStep(lookupTickFrequency(maximum));
+    MonatTrackBar->setPageStep(lookupTickFrequency(maximum));
     MonatTrackBar->setToolTip(loadMessage(u"HLookup", {QString::number(maximum)}));
 }
 
