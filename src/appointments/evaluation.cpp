@@ -51,6 +51,12 @@ EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup)
     const int wholeYears = lookup / 12;
     window.firstYear = std::max(MinYear, selectedYear - wholeYears);
     window.lastYear = std::min(MaxYear, selectedYear + wholeYears);
+    const std::int64_t width = std::int64_t(lookup) * MinutesPerLookupMonth;
+    const std::int64_t treeDays = 366;
+    window.reachFirst =
+        DayNumber(std::max<std::int64_t>(MinDay, window.start.addMinutes(-width).day() - treeDays));
+    window.reachLast =
+        DayNumber(std::min<std::int64_t>(MaxDay, window.end.addMinutes(width).day() + treeDays));
     return window;
 }
 
@@ -91,6 +97,7 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
         effects_.delMarks();
         mainFilesOfPass_ = {QFileInfo(fileName).absoluteFilePath()};
         passEnded_ = false;
+        full_ = false;
     }
     lists_.VariableList.append(
         TVariablenListe{ReminderName, DateTime::fromDay(input_.today), 8, 0});
@@ -111,6 +118,9 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
     if (topLevel) {
         addHolidays();
         sortAndMark();
+        if (full_)
+            effects_.message(MessageKind::Warning, QStringLiteral("ErrZuviele"),
+                             loadMessage(u"ErrZuviele", {QString::number(input_.maxItems)}));
     }
 }
 
@@ -134,6 +144,8 @@ void Evaluation::evaluateText(QString text, const QString& label, bool topLevel)
     context.prefix = labelPrefix(label);
     context.external = !label.isEmpty();
     context.entryNumber = 1;
+    context.maxItems = input_.maxItems;
+    context.full = &full_;
 
     bool restart = true;
     while (restart && !passEnded_) {
@@ -141,7 +153,7 @@ void Evaluation::evaluateText(QString text, const QString& label, bool topLevel)
         const QString current = std::move(text);
         text.clear();
         forEachLine(current, [&](QStringView rawLine) {
-            if (restart || passEnded_)
+            if (restart || passEnded_ || full_)
                 return;
             QStringView line = rawLine;
             if (const auto usePath = useDirectivePath(line)) {

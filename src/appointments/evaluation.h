@@ -32,6 +32,8 @@ struct EvaluationInput {
     HolidayFlags holidays;
     std::optional<TSunrise> sunrise;  // summer-time entries only when present
     QString programDir;               // with trailing '/'
+    // More occurrences than this are left out, with the message ErrZuviele.
+    std::size_t maxItems = 10'000'000;
 };
 
 // What an evaluation causes outside itself: the window implements it, the command-line tool
@@ -57,6 +59,10 @@ struct EvaluationWindow {
     DateTime end;
     int firstYear = 0;  // the year range, limited to the years 1 to 9999
     int lastYear = -1;
+    // The days the views can reach after this evaluation: navigation moves up to the window's
+    // width away, and the tree looks up to a year further.
+    DayNumber reachFirst = 0;
+    DayNumber reachLast = -1;
 };
 EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup);
 
@@ -104,6 +110,7 @@ class Evaluation {
     EvaluationWindow window_;
     QSet<QString> mainFilesOfPass_;  // "USE=" never returns to one of these
     bool passEnded_ = false;
+    bool full_ = false;  // occurrences were left out
 };
 
 // Resets LoadedFiles to the main file, clears the lists and evaluates the main file: the core of

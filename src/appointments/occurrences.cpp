@@ -58,8 +58,13 @@ class LineOutput {
 
     void add(DateTime when, const QString& text)
     {
+        if (full()) {
+            *context_.full = true;
+            return;
+        }
         items_.push_back(TListenItem{when, text, context_.entryNumber, types_});
     }
+    bool full() const { return items_.size() >= context_.maxItems; }
     void add(DayNumber day) { add(at(day), text_); }
     void addIfExists(std::int64_t day)
     {
@@ -126,24 +131,36 @@ void appendPeriod(const DateLine& line, const EvaluationWindow& window, LineOutp
     const long long d = line.offset;
     if (d == 0)
         return;
-    // Runs longer than the supported calendar cannot show more days than it has.
-    const long long span = std::min<long long>(d > 0 ? d : -d, MaxDay - MinDay + 1);
-    const long long firstOffset = d > 0 ? 0 : -span + 1;
-    const long long lastOffset = d > 0 ? span - 1 : 0;
+    // Days the views can never reach are not made, so a hand-written run of millions of days
+    // costs no more than the days around the window.
+    const long long firstOffset = d > 0 ? 0 : d + 1;
+    const long long lastOffset = d > 0 ? d - 1 : 0;
     if (line.hasYear()) {
         const auto base = baseDate(line);
         if (!base)
             return;
-        for (long long k = firstOffset; k <= lastOffset; ++k)
-            out.addIfExists(*base + k);
+        const long long from = std::max<long long>(firstOffset, window.reachFirst - *base);
+        const long long to = std::min<long long>(lastOffset, window.reachLast - *base);
+        for (long long k = from; k <= to && !out.full(); ++k)
+            out.add(DayNumber(*base + k));
         return;
     }
     if (line.year < 0)
         return;
-    for (long long k = firstOffset; k <= lastOffset; ++k) {
-        for (int y = window.firstYear; y <= window.lastYear; ++y) {
-            if (const auto day = validDayNumber(y, line.month, line.day))
-                out.addIfExists(*day + k);
+    std::vector<DayNumber> starts;  // the run's first day in each year of the range
+    for (int y = window.firstYear; y <= window.lastYear; ++y) {
+        if (const auto day = validDayNumber(y, line.month, line.day))
+            starts.push_back(*day);
+    }
+    if (starts.empty())
+        return;
+    const long long from = std::max<long long>(firstOffset, window.reachFirst - starts.back());
+    const long long to = std::min<long long>(lastOffset, window.reachLast - starts.front());
+    for (long long k = from; k <= to && !out.full(); ++k) {
+        for (const DayNumber start : starts) {
+            const long long day = start + k;
+            if (day >= window.reachFirst && day <= window.reachLast)
+                out.add(DayNumber(day));
         }
     }
 }
@@ -169,7 +186,7 @@ void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutpu
         j += (missing + step - 1) / step * step;
     }
     const QString repeatText = out.text() + QStringLiteral(" [\u00e1") + suffix;
-    for (; j <= windowEnd.minutes; j += step)
+    for (; j <= windowEnd.minutes && !out.full(); j += step)
         out.add(DateTime{j}, repeatText);
 }
 

@@ -16,6 +16,9 @@ struct OccurrenceContext {
     bool external = false;
     int entryNumber = 0;
     TimeSuffix time;
+    // The result list never grows beyond this; `full` is set when an occurrence was left out.
+    std::size_t maxItems = 0;
+    bool* full = nullptr;
 };
 
 // Appends the occurrences of one date line to `items`, or its variable to `variables`.

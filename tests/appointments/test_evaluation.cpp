@@ -143,3 +143,30 @@ TEST_F(EvaluationTest, EveryIncludedFileAddsAReminder)
     ASSERT_EQ(lists.ResultList.size(), 1u);
     EXPECT_EQ(lists.ResultList[0].Datum, DateTime::fromDay(input.today));
 }
+
+TEST_F(EvaluationTest, EndlessPeriodsOnlyMakeTheDaysTheViewsCanReach)
+{
+    write("Pindor.ini", "01.01.2012$+99999999 Für immer\r\n31.12.xxxx$-99999999 Schon immer\r\n");
+    evaluate();
+    const EvaluationWindow window = evaluationWindow(input.selectedDate, input.lookup);
+    const auto first = DateTime::fromDay(window.reachFirst);
+    const auto last = DateTime::fromDay(window.reachLast);
+    ASSERT_FALSE(lists.ResultList.empty());
+    EXPECT_LT(lists.ResultList.size(), 4000u);
+    EXPECT_EQ(lists.ResultList.front().Datum, first);
+    EXPECT_EQ(lists.ResultList.back().Datum, last);
+    // The selected day carries both runs.
+    const auto today = std::count_if(
+        lists.ResultList.begin(), lists.ResultList.end(),
+        [&](const TListenItem& item) { return item.Datum == DateTime::fromDay(input.today); });
+    EXPECT_EQ(today, 2);
+}
+
+TEST_F(EvaluationTest, TooManyOccurrencesAreCutAndReportedOnce)
+{
+    input.maxItems = 50;
+    write("Pindor.ini", "01.01.2012*1 Täglich\r\n01.01.2012*1 Noch einmal\r\n10.05.2012! Spät\r\n");
+    evaluate();
+    EXPECT_EQ(lists.ResultList.size(), 50u);
+    EXPECT_EQ(std::count(effects.events.begin(), effects.events.end(), "box ErrZuviele"), 1);
+}
