@@ -2,9 +2,8 @@
 // activation, and the rebuild of the views when the track bar moves to another month.
 #include "appointmentgenerator.h"
 #include "calendar/dates.h"
-#include "support/recording_effects.h"
-#include "system/clock.h"
-#include "system/ticks.h"
+#include "support/manualclock.h"
+#include "support/recordingeffects.h"
 #include "ui/ttermine.h"
 
 #include <benchmark/benchmark.h>

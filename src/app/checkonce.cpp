@@ -1,6 +1,6 @@
 #include "checkonce.h"
 
-#include "app/settings_writer.h"
+#include "settings/settingswriter.h"
 
 namespace pindor {
 

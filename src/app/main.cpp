@@ -1,6 +1,6 @@
 // The entry point: the once-per-day gate first, then the main window.
 #include "app/checkonce.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "system/clock.h"
 #include "system/desktopurlopener.h"
 #include "system/programdir.h"

@@ -1,6 +1,6 @@
 #include "evaluation.h"
 
-#include "app/messages.h"
+#include "messages/messages.h"
 #include "calendar/dates.h"
 #include "occurrences.h"
 #include "textfile.h"

@@ -27,11 +27,6 @@ const Clock& systemClock()
 
 }  // namespace
 
-QColor colorFromTColor(quint32 value)
-{
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
 TMarkCalendar::TMarkCalendar(const Clock* clock, QWidget* parent)
     : CalendarGrid(MonthLayout::ColCount, MonthLayout::RowCount, 1, parent),
       clock_(clock ? clock : &systemClock())

@@ -4,6 +4,7 @@
 #include "calendar/datetime.h"
 #include "calendar/marktype.h"
 #include "calendar/monthlayout.h"
+#include "calendar/tcolor.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,9 +14,6 @@
 namespace pindor {
 
 class Clock;
-
-// A colour stored as 0x00BBGGRR: red is the low byte.
-QColor colorFromTColor(quint32 value);
 
 // One marked day: the kinds of appointments on day Day of the list's month in Year.
 struct TMarkEntry {

@@ -1,7 +1,7 @@
 #include "cliapp.h"
 
-#include "app/messages.h"
-#include "app/settings.h"
+#include "messages/messages.h"
+#include "settings/settings.h"
 #include "appointments/evaluation.h"
 #include "astro/suntimes.h"
 #include "calendar/dateformat.h"

@@ -1,6 +1,6 @@
 #include "clioptions.h"
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "calendar/dates.h"
 
 #include <QDate>

@@ -20,16 +20,4 @@ class SystemClock : public Clock {
     DateTime now() const override;
 };
 
-// A clock that shows what it is told.
-class ManualClock : public Clock {
-  public:
-    explicit ManualClock(DateTime now = {}) : now_(now) {}
-    void set(DateTime now) { now_ = now; }
-    DayNumber today() const override { return now_.day(); }
-    DateTime now() const override { return now_; }
-
-  private:
-    DateTime now_;
-};
-
 }  // namespace pindor

@@ -23,14 +23,4 @@ class SystemTicks : public Ticks {
     QElapsedTimer timer_;
 };
 
-// A counter that moves when it is told to.
-class ManualTicks : public Ticks {
-  public:
-    std::uint32_t milliseconds() const override { return now_; }
-    void advance(std::uint32_t ms) { now_ += ms; }
-
-  private:
-    std::uint32_t now_ = 1000;
-};
-
 }  // namespace pindor

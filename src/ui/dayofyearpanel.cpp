@@ -1,6 +1,6 @@
 #include "ui/dayofyearpanel.h"
 
-#include "app/messages.h"
+#include "messages/messages.h"
 #include "ui/panelpictures.h"
 
 #include <QHBoxLayout>

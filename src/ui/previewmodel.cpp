@@ -1,6 +1,6 @@
 #include "previewmodel.h"
 
-#include "app/messages.h"
+#include "messages/messages.h"
 #include "calendar/dateformat.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ui/previewtreeview.h"
 
-#include "app/settings.h"
-#include "calendar/markcalendar.h"
+#include "settings/settings.h"
+#include "calendar/tcolor.h"
 #include "ui/previewmodel.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "ttermine.h"
 
-#include "app/messages.h"
-#include "app/settings_writer.h"
+#include "messages/messages.h"
+#include "settings/settingswriter.h"
 #include "astro/suntimes.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"

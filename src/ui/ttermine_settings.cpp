@@ -1,6 +1,6 @@
 // Applying PDRStart.ini to the window.
-#include "app/messages.h"
-#include "app/settings_writer.h"
+#include "messages/messages.h"
+#include "settings/settingswriter.h"
 #include "appointments/evaluation.h"
 #include "astro/suntimes.h"
 #include "calendar/markcalendar.h"

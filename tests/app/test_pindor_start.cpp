@@ -1,5 +1,5 @@
 // The program itself: a second "/once" start of the day ends at once; the others open the window.
-#include "app/settings_writer.h"
+#include "settings/settingswriter.h"
 #include "calendar/dates.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What an evaluation causes outside itself: calendar marks, status text, beeps, message boxes and
 // the switch of the main file; and the window and year range it covers.
-#include "app/messages.h"
+#include "messages/messages.h"
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
 

@@ -3,10 +3,10 @@
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
-#include "system/clock.h"
+#include "support/manualclock.h"
 
 #include <gtest/gtest.h>
-#include "support/qtapplication_environment.h"
+#include "support/qtapplicationenvironment.h"
 
 #include <QApplication>
 #include <QImage>

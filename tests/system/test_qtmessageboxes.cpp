@@ -1,6 +1,6 @@
 // The message box that is shown for a message: title, icon, button and text, built but never
 // shown.
-#include "support/qtapplication_environment.h"
+#include "support/qtapplicationenvironment.h"
 #include "system/qtmessageboxes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // PreviewTreeView as a real widget: the lines built from a preview, the selection, the colours
 // and fonts on the painted control, and the focus taken by a mouse move.
-#include "support/qtapplication_environment.h"
+#include "support/qtapplicationenvironment.h"
 #include "ui/previewmodel.h"
 #include "ui/previewtreeview.h"
 

@@ -1,6 +1,6 @@
 // A picture of the window on request: PINDOR_SCREENSHOT names the file, the program saves the
 // window there and ends its event loop.
-#include "support/qtapplication_environment.h"
+#include "support/qtapplicationenvironment.h"
 #include "ui/screenshot.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "astro/moonpictures.h"
 #include "astro/suntimes.h"
 #include "calendar/dates.h"
-#include "support/qtapplication_environment.h"
+#include "support/qtapplicationenvironment.h"
 #include "ui/dayofyearpanel.h"
 #include "ui/sunpanel.h"
 

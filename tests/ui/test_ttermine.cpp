@@ -1,13 +1,12 @@
 // The main window under the offscreen platform with a fixed clock and recording sounds and
 // message boxes: activation, re-reading, month navigation, idle reset and closing.
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
 #include "support/files.h"
-#include "support/qtapplication_environment.h"
-#include "support/recording_effects.h"
-#include "system/clock.h"
-#include "system/ticks.h"
+#include "support/qtapplicationenvironment.h"
+#include "support/manualclock.h"
+#include "support/recordingeffects.h"
 #include "ui/previewtreeview.h"
 #include "ui/ttermine.h"
 

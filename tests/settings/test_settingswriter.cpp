@@ -1,7 +1,7 @@
 // Saving the configuration tab: each key's rule, the file's other lines, window geometry and
 // the once-per-day date.
-#include "app/ini_file.h"
-#include "app/settings_writer.h"
+#include "settings/inifile.h"
+#include "settings/settingswriter.h"
 #include "calendar/dates.h"
 
 #include "support/files.h"

@@ -1,6 +1,6 @@
 // The INI store: case-insensitive names, untouched lines kept byte for byte, encodings,
 // line ends and atomic writing.
-#include "app/ini_file.h"
+#include "settings/inifile.h"
 
 #include "support/files.h"
 

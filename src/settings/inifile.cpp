@@ -1,4 +1,4 @@
-#include "ini_file.h"
+#include "inifile.h"
 
 #include <QFile>
 #include <QSaveFile>

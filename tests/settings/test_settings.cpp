@@ -1,5 +1,5 @@
 // Reading PDRStart.ini: defaults, letter case, value formats and unreadable values.
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

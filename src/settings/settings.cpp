@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include "app/ini_file.h"
+#include "settings/inifile.h"
 #include "system/programdir.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
 // The message catalogue and RCFiller, the formatter every message goes through.
-#include "app/messages.h"
+#include "messages/messages.h"
 
 #include <gtest/gtest.h>
 

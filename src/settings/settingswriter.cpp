@@ -1,6 +1,6 @@
-#include "settings_writer.h"
+#include "settingswriter.h"
 
-#include "app/ini_file.h"
+#include "settings/inifile.h"
 #include "calendar/dateformat.h"
 
 namespace pindor {

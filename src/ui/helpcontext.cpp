@@ -1,0 +1,29 @@
+#include "helpcontext.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace pindor {
+
+namespace {
+
+constexpr const char* HelpContextProperty = "helpContext";
+
+}  // namespace
+
+void setHelpContext(QWidget* widget, int context)
+{
+    widget->setProperty(HelpContextProperty, context);
+}
+
+int helpContextOf(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const int context = widget->property(HelpContextProperty).toInt();
+        if (context > 0)
+            return context;
+    }
+    return 0;
+}
+
+}  // namespace pindor
