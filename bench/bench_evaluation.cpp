@@ -70,7 +70,7 @@ void BM_DecodeAndSplit(benchmark::State& state)
 {
     const QByteArray content = bench::generateAppointmentFile(100000);
     for (auto _ : state) {
-        const TextFileContent decoded = decodeText(content);
+        const DecodedText decoded = decodeText(content);
         qsizetype lines = 0;
         forEachLine(decoded.text, [&](QStringView) { ++lines; });
         benchmark::DoNotOptimize(lines);

@@ -1,70 +1,13 @@
 #include "inifile.h"
 
+#include "text/lines.h"
+
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <array>
 
 namespace pindor {
 
 namespace {
-
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
-
-// Windows-1252 at 0x80..0x9F. The five unassigned bytes map to the control characters of the
-// same value, as Windows itself does, so every byte survives a round trip.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decodeWindows1252(const QByteArray& bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        text[i] = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
-std::optional<char> encodeWindows1252(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (std::size_t i = 0; i < Cp1252High.size(); ++i) {
-        if (Cp1252High[i] == c)
-            return char(0x80 + i);
-    }
-    return std::nullopt;
-}
-
-bool fitsWindows1252(QStringView text)
-{
-    for (QChar c : text) {
-        if (!encodeWindows1252(c.unicode()))
-            return false;
-    }
-    return true;
-}
-
-QByteArray encodeWindows1252(QStringView text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar c : text)
-        bytes.append(encodeWindows1252(c.unicode()).value_or('?'));
-    return bytes;
-}
-
-std::optional<QString> decodeUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
 
 std::optional<QStringView> sectionHeaderName(QStringView line)
 {
@@ -130,30 +73,11 @@ IniFile::LoadResult IniFile::load(const QString& path)
 void IniFile::setContent(const QByteArray& bytes)
 {
     lines_.clear();
-    hasBom_ = bytes.startsWith(Utf8Bom);
-    const QByteArray body = hasBom_ ? bytes.sliced(Utf8Bom.size()) : bytes;
-    QString text;
-    if (const auto utf8 = decodeUtf8(body)) {
-        text = *utf8;
-        encoding_ = Encoding::Utf8;
-    } else {
-        text = decodeWindows1252(body);
-        encoding_ = Encoding::Windows1252;
-    }
-
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\n' && c != u'\r')
-            continue;
-        const qsizetype endingLength =
-            (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
-        lines_.push_back({text.sliced(start, i - start), text.sliced(i, endingLength)});
-        i += endingLength - 1;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines_.push_back({text.sliced(start), QString()});
+    const DecodedText decoded = decodeText(bytes);
+    format_ = decoded.format;
+    forEachLineWithEnding(decoded.text, [this](QStringView line, QStringView ending) {
+        lines_.push_back({line.toString(), ending.toString()});
+    });
 }
 
 QByteArray IniFile::content() const
@@ -161,9 +85,7 @@ QByteArray IniFile::content() const
     QString text;
     for (const Line& line : lines_)
         text += line.text + line.ending;
-    QByteArray bytes = hasBom_ ? Utf8Bom : QByteArray();
-    bytes += encoding_ == Encoding::Utf8 ? text.toUtf8() : encodeWindows1252(text);
-    return bytes;
+    return encodeFile(text, format_);
 }
 
 std::vector<qsizetype> IniFile::keyLines(QStringView section, QStringView key) const
@@ -209,9 +131,7 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
 bool IniFile::setValue(QStringView section, QStringView key, const QString& value)
 {
     const QString text = key.toString() + u'=' + value;
-    if (encoding_ == Encoding::Windows1252 && !fitsWindows1252(text)) {
-        encoding_ = Encoding::Utf8;
-    }
+    format_ = formatHolding(format_, text);
 
     const std::vector<qsizetype> found = keyLines(section, key);
     if (found.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/textcodec.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -13,9 +15,10 @@ namespace pindor {
 // are no INI syntax at all) is written back byte for byte, in the encoding and with the line
 // end it had; a new line gets the file's line end (CR LF when the file used it, else LF).
 //
-// The text is UTF-8 when the bytes are valid UTF-8 (a BOM is kept), else Windows-1252, so a
-// file brought over from Windows reads correctly and is written back in its own encoding. A
-// value that Windows-1252 cannot hold turns the whole file into UTF-8 rather than mixing the two.
+// The file is decoded and written back by decodeText()/encodeFile(), so a file brought over from
+// Windows (Windows-1252 or UTF-16) reads correctly and keeps its own encoding and byte-order
+// mark. A value that Windows-1252 cannot hold turns the whole file into UTF-8 rather than mixing
+// the two.
 class IniFile {
   public:
     enum class LoadResult {
@@ -48,7 +51,6 @@ class IniFile {
     bool saveAs(const QString& path) const;
 
   private:
-    enum class Encoding { Utf8, Windows1252 };
     struct Line {
         QString text;
         QString ending;  // "\r\n", "\n", "\r", or empty for a last line without one
@@ -63,8 +65,7 @@ class IniFile {
 
     QString path_;
     std::vector<Line> lines_;
-    Encoding encoding_ = Encoding::Utf8;
-    bool hasBom_ = false;
+    TextFormat format_;
 };
 
 // Opens the INI file at `path`, lets `edit(IniFile&) -> bool changed` change it and saves it
