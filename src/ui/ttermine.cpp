@@ -1,15 +1,16 @@
 #include "ttermine.h"
 
-#include "messages/messages.h"
-#include "settings/settingswriter.h"
 #include "astro/suntimes.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
 #include "dayofyearpanel.h"
+#include "messages/messages.h"
 #include "previewmodel.h"
 #include "previewtreeview.h"
+#include "programlogo.h"
 #include "screenshot.h"
+#include "settings/settingswriter.h"
 #include "sunpanel.h"
 #include "system/clock.h"
 #include "system/effects.h"
@@ -40,6 +41,7 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Termine"));
     setWindowTitle(QStringLiteral("Pindor"));
+    setWindowIcon(programIcon());
     setMinimumSize(MinimumWidth, MinimumHeight);
     setFont(QFont(QStringLiteral("Arial"), 8));
 

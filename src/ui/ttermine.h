@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/settings.h"
 #include "appointments/evaluation.h"
 #include "astro/sunrise.h"
+#include "settings/settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +20,7 @@ class Clock;
 class DayOfYearPanel;
 class MessageBoxes;
 class PreviewTreeView;
+class ProgramLogo;
 class Sounds;
 class SunPanel;
 class TMarkCalendar;
@@ -92,6 +93,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QWidget* createPreviewPage();
     QWidget* createCalendarColumn();
     QWidget* createNavigationRow();
+    QWidget* createLogoBlock();
     void createStatusBar();
     void createMenus();
     QWidget* createFooter();
@@ -153,6 +155,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;
     QPushButton* Schliessen = nullptr;
+    ProgramLogo* ProgLogo = nullptr;
     QLabel* lbCopyright = nullptr;
     QMenu* Popup = nullptr;
     QMenu* pmMonate = nullptr;

@@ -3,6 +3,7 @@
 #include "calendar/markcalendar.h"
 #include "dayofyearpanel.h"
 #include "previewtreeview.h"
+#include "programlogo.h"
 #include "sunpanel.h"
 #include "ttermine.h"
 
@@ -112,7 +113,25 @@ QWidget* TTermine::createCalendarColumn()
     layout->addWidget(dayOfYear_);
     layout->addWidget(PSun);
     layout->addStretch(1);
+    layout->addWidget(createLogoBlock());
     return column;
+}
+
+QWidget* TTermine::createLogoBlock()
+{
+    auto* block = new QWidget;
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ProgLogo = new ProgramLogo;
+    lbCopyright = new QLabel;
+    lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
+    lbCopyright->setToolTip(QStringLiteral("E-Mail an den Autor"));
+    lbCopyright->setCursor(Qt::PointingHandCursor);
+    lbCopyright->setAlignment(Qt::AlignCenter);
+    connect(lbCopyright, &QLabel::linkActivated, this, &TTermine::lbCopyrightClick);
+    layout->addWidget(ProgLogo);
+    layout->addWidget(lbCopyright);
+    return block;
 }
 
 QWidget* TTermine::createNavigationRow()
@@ -160,18 +179,11 @@ QWidget* TTermine::createFooter()
     auto* footer = new QWidget;
     auto* layout = new QHBoxLayout(footer);
     layout->setContentsMargins(0, 0, 0, 0);
-    lbCopyright = new QLabel;
-    lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
-    lbCopyright->setToolTip(QStringLiteral("E-Mail an den Autor"));
-    lbCopyright->setCursor(Qt::PointingHandCursor);
-    connect(lbCopyright, &QLabel::linkActivated, this, &TTermine::lbCopyrightClick);
-
     Schliessen = new QPushButton(QStringLiteral("&Schlie\u00dfen"));
     Schliessen->setObjectName(QStringLiteral("Schliessen"));
     Schliessen->setToolTip(QStringLiteral("Pindor verlassen und Fenstergr\u00f6\u00dfe speichern"));
     connect(Schliessen, &QPushButton::clicked, this, &TTermine::SchliessenClick);
 
-    layout->addWidget(lbCopyright);
     layout->addStretch(1);
     layout->addWidget(Schliessen);
     return footer;

@@ -1,11 +1,11 @@
 // The main window under the offscreen platform with a fixed clock and recording sounds and
 // message boxes: activation, re-reading, month navigation, idle reset and closing.
-#include "settings/settings.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
+#include "settings/settings.h"
 #include "support/files.h"
-#include "support/qtapplicationenvironment.h"
 #include "support/manualclock.h"
+#include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
 #include "ui/previewtreeview.h"
 #include "ui/ttermine.h"
@@ -365,4 +365,17 @@ TEST_F(TTermineTest, TheMailLinkGoesToTheDesktop)
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0].scheme(), "mailto");
     EXPECT_TRUE(child<QLabel>("lbCopyright")->text().contains("2012"));
+}
+
+TEST_F(TTermineTest, TheLogoStandsAboveTheRightsNoticeOnThePreviewTab)
+{
+    TTermine& w = open();
+    auto* logo = child<QLabel>("ProgLogo");
+    auto* notice = child<QLabel>("lbCopyright");
+    auto* page = child<QWidget>("pcTermine");
+    ASSERT_TRUE(logo && notice && page);
+    EXPECT_TRUE(page->isAncestorOf(logo));
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_LE(logo->mapTo(&w, QPoint(0, logo->height())).y(), notice->mapTo(&w, QPoint()).y());
+    EXPECT_FALSE(w.windowIcon().isNull());
 }
