@@ -192,7 +192,7 @@ void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutpu
 
 void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
-    if (!line.hasYear() || !line.monthlyValid || line.interval < 1)
+    if (!line.hasRealYear() || !line.monthlyValid || line.interval < 1)
         return;
     const int step = line.interval;
     const QString text =
