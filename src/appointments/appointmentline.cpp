@@ -104,18 +104,25 @@ QStringView trimBlanksAndControls(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// The length in UTF-16 units of the first `count` characters: a character beyond the basic plane
+// counts once and is never cut in half.
+qsizetype firstCharactersLength(QStringView text, qsizetype count)
+{
+    qsizetype i = 0;
+    for (qsizetype characters = 0; characters < count && i < text.size(); ++characters) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        i += pair ? 2 : 1;
+    }
+    return i;
+}
+
 QString entryText(QStringView line, qsizetype start)
 {
     if (start >= line.size())
         return {};
-    QStringView text = line.sliced(start);
-    if (text.size() > MaxTextLength) {
-        text.truncate(MaxTextLength);
-        // Never keep half of a character beyond the basic plane.
-        if (text.back().isHighSurrogate())
-            text.chop(1);
-    }
-    return trimBlanksAndControls(text).toString();
+    const QStringView text = line.sliced(start);
+    return trimBlanksAndControls(text.first(firstCharactersLength(text, MaxTextLength))).toString();
 }
 
 // The upper case of the character at i, written to out; returns how many units it took (1 or 2).

@@ -266,6 +266,29 @@ TEST(EntryText, AtMost255CharactersFromTheTextColumn)
     EXPECT_EQ(yearly->text, body.left(255));
 }
 
+TEST(EntryText, CharactersBeyondTheBasicPlaneCountOnce)
+{
+    const QString smile = QStringLiteral("\U0001F600");
+    struct Case {
+        const char* name;
+        QString text;      // from the text column on
+        QString expected;  // what the entry keeps
+    };
+    const Case cases[] = {
+        {"one in the middle", u' ' + QString(250, u'a') + smile + "bcdefgh",
+         QString(250, u'a') + smile + "bcd"},
+        {"only such characters", smile.repeated(300), smile.repeated(255)},
+        {"the 255th is one", QString(254, u'a') + smile + "b", QString(254, u'a') + smile},
+        {"the 256th is one", QString(255, u'a') + smile, QString(255, u'a')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<DateLine> entry = parseDateLine("01.03.2012!" + c.text);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_EQ(entry->text, c.expected);
+    }
+}
+
 TEST(TimeSuffix, HoursAndMinutesAndCut)
 {
     struct Case {
