@@ -1,7 +1,7 @@
 #include "evaluation.h"
 
-#include "messages/messages.h"
 #include "calendar/dates.h"
+#include "messages/messages.h"
 #include "occurrences.h"
 #include "textfile.h"
 
@@ -109,12 +109,11 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
         effects_.warningBeep();
         return;
     }
-    QString text;
-    const bool readable = readFileInto(fileName, text);
+    std::optional<QString> text = readFile(fileName);
     if (topLevel)
         addSummerTime();
-    if (readable)
-        evaluateText(std::move(text), label, topLevel);
+    if (text)
+        evaluateText(std::move(*text), label);
     if (topLevel) {
         addHolidays();
         sortAndMark();
@@ -124,21 +123,21 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
     }
 }
 
-bool Evaluation::readFileInto(const QString& path, QString& text)
+std::optional<QString> Evaluation::readFile(const QString& path)
 {
-    const auto content = readTextFile(path);
+    auto content = readTextFile(path);
     if (!content) {
         const QString shown = QDir::toNativeSeparators(path);
         effects_.message(MessageKind::Error, QStringLiteral("ErrRFile"),
                          loadMessage(u"ErrRFile", {shown}));
-        return false;
+        return std::nullopt;
     }
-    text = content->text;
-    return true;
+    return std::move(content->text);
 }
 
-void Evaluation::evaluateText(QString text, const QString& label, bool topLevel)
+void Evaluation::evaluateText(QString text, const QString& label)
 {
+    // The entry counter, the label and its prefix go on unchanged into a new main file.
     OccurrenceContext context;
     context.window = &window_;
     context.prefix = labelPrefix(label);
@@ -147,68 +146,89 @@ void Evaluation::evaluateText(QString text, const QString& label, bool topLevel)
     context.maxItems = input_.maxItems;
     context.full = &full_;
 
-    bool restart = true;
-    while (restart && !passEnded_) {
-        restart = false;
-        const QString current = std::move(text);
-        text.clear();
-        forEachLine(current, [&](QStringView rawLine) {
-            if (restart || passEnded_ || full_)
-                return;
-            QStringView line = rawLine;
-            if (const auto usePath = useDirectivePath(line)) {
-                if (switchMainFile(*usePath, text)) {
-                    restart = true;
-                    return;
-                }
-                if (passEnded_)
-                    return;
-                line = line.sliced(4);
-            }
-            context.time = cutTimeSuffix(line);
-            QString replaced;
-            if (auto withDate = replaceVariableReference(line, lists_.VariableList)) {
-                replaced = std::move(*withDate);
-                line = replaced;
-            }
-            if (const auto load = loadDirective(line)) {
-                includeFile(*load);
-                return;
-            }
-            const auto dateLine = parseDateLine(line);
-            if (!dateLine)
-                return;
-            appendOccurrences(*dateLine, context, lists_.ResultList, lists_.VariableList);
-            ++context.entryNumber;
-        });
+    std::optional<QString> mainText = std::move(text);
+    while (mainText) {
+        const QString current = std::move(*mainText);
+        mainText = evaluateLines(current, context);
     }
 }
 
-bool Evaluation::switchMainFile(const QString& path, QString& text)
+std::optional<QString> Evaluation::evaluateLines(QStringView text, OccurrenceContext& context)
+{
+    LineCursor lines(text);
+    while (const auto line = lines.next()) {
+        LineStep step = evaluateLine(line->text, context);
+        switch (step.kind) {
+            case LineStep::Next:
+                break;
+            case LineStep::Restart:
+                return std::move(step.mainText);
+            case LineStep::Stop:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+Evaluation::LineStep Evaluation::evaluateLine(QStringView line, OccurrenceContext& context)
+{
+    if (const auto usePath = useDirectivePath(line)) {
+        const LineStep step = switchMainFile(*usePath);
+        if (step.kind != LineStep::Next)
+            return step;
+        line = line.sliced(4);
+    }
+    context.time = cutTimeSuffix(line);
+    if (const auto withDate = replaceVariableReference(line, lists_.VariableList))
+        return evaluateEntry(*withDate, context);
+    return evaluateEntry(line, context);
+}
+
+Evaluation::LineStep Evaluation::evaluateEntry(QStringView line, OccurrenceContext& context)
+{
+    if (const auto load = loadDirective(line)) {
+        includeFile(*load);
+        return nextUnlessEnded();
+    }
+    if (const auto dateLine = parseDateLine(line)) {
+        appendOccurrences(*dateLine, context, lists_.ResultList, lists_.VariableList);
+        ++context.entryNumber;
+    }
+    return nextUnlessEnded();
+}
+
+// An included file may have ended the pass, and a full list takes no more lines.
+Evaluation::LineStep Evaluation::nextUnlessEnded() const
+{
+    return {passEnded_ || full_ ? LineStep::Stop : LineStep::Next, {}};
+}
+
+Evaluation::LineStep Evaluation::switchMainFile(const QString& path)
 {
     const auto resolved = resolveAppointmentPath(path, input_.programDir);
     if (!resolved) {
         effects_.message(
             MessageKind::Error, QStringLiteral("ErrPFile"),
             loadMessage(u"ErrPFile", {QStringLiteral("USE=") + input_.programDir + path}));
-        return false;
+        return {LineStep::Next, {}};
     }
     const QString absolute = QFileInfo(*resolved).absoluteFilePath();
     if (mainFilesOfPass_.contains(absolute)) {
         // Switching back to a file this pass already used as its main file would never end.
         passEnded_ = true;
-        return false;
+        return {LineStep::Stop, {}};
     }
     mainFilesOfPass_.insert(absolute);
-    if (!readFileInto(*resolved, text))
-        return false;
+    std::optional<QString> text = readFile(*resolved);
+    if (!text)
+        return {LineStep::Next, {}};
 
     terminFile_ = *resolved;
     effects_.mainFileSwitched(QFileInfo(*resolved).fileName());
     lists_.LoadedFiles = {relativeToProgramDir(*resolved, input_.programDir)};
     ClearLists(lists_);
     effects_.delMarks();
-    return true;
+    return {LineStep::Restart, std::move(*text)};
 }
 
 void Evaluation::includeFile(const LoadDirective& load)

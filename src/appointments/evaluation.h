@@ -14,6 +14,8 @@
 
 namespace pindor {
 
+struct OccurrenceContext;
+
 // The program-wide lists one evaluation fills.
 struct AppointmentLists {
     std::vector<TListenItem> ResultList;  // sorted after each evaluation
@@ -93,15 +95,30 @@ class Evaluation {
     void Evaluate(const QString& fileName, const QString& label, bool topLevel);
 
   private:
-    // Reports a file that cannot be read and returns false.
-    bool readFileInto(const QString& path, QString& text);
-    void evaluateText(QString text, const QString& label, bool topLevel);
+    // What one line tells the pass to do next.
+    struct LineStep {
+        enum Kind { Next, Restart, Stop };
+        Kind kind = Next;
+        QString mainText;  // with Restart: the new main file's text, read from its first line
+    };
+
+    // The text, or empty when the file cannot be read (reported).
+    std::optional<QString> readFile(const QString& path);
+    // Reads the file's text and, after each "USE=" that switches, the new main file's text.
+    void evaluateText(QString text, const QString& label);
+    // The lines of one text; the new main file's text when a line switched to one.
+    std::optional<QString> evaluateLines(QStringView text, OccurrenceContext& context);
+    LineStep evaluateLine(QStringView line, OccurrenceContext& context);
+    // A line after its "USE=" and time suffix are taken off and its variable is filled in.
+    LineStep evaluateEntry(QStringView line, OccurrenceContext& context);
+    // Restart with the new file; Stop when it was a main file of this pass already; Next when
+    // the rest of the line is read on.
+    LineStep switchMainFile(const QString& path);
+    void includeFile(const LoadDirective& load);
+    LineStep nextUnlessEnded() const;
     void addSummerTime();
     void addHolidays();
     void sortAndMark();
-    // True when `text` now holds the new main file; false when the line is read on.
-    bool switchMainFile(const QString& path, QString& text);
-    void includeFile(const LoadDirective& load);
 
     const EvaluationInput& input_;
     AppointmentLists& lists_;

@@ -2,29 +2,53 @@
 
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 
 namespace pindor {
 
-// Calls f(QStringView line, QStringView ending) for each line of `text`; a line ends at CR LF,
-// LF or CR, and `ending` is that line end ("\r\n", "\n", "\r"), empty for a last line without
-// one. A final line end does not start another line, so an empty text has no lines.
+// One line of a text and the line end that closed it ("\r\n", "\n", "\r"; empty for a last line
+// without one).
+struct TextLine {
+    QStringView text;
+    QStringView ending;
+};
+
+// Hands out the lines of a text one by one; a line ends at CR LF, LF or CR. A final line end
+// does not start another line, so an empty text has no lines.
+class LineCursor {
+  public:
+    explicit LineCursor(QStringView text) : text_(text) {}
+
+    // The next line; empty after the last one.
+    std::optional<TextLine> next()
+    {
+        const qsizetype n = text_.size();
+        if (pos_ >= n)
+            return std::nullopt;
+        const QChar* data = text_.data();
+        const qsizetype start = pos_;
+        qsizetype i = start;
+        while (i < n && data[i].unicode() != u'\n' && data[i].unicode() != u'\r')
+            ++i;
+        qsizetype endingLength = 0;
+        if (i < n)
+            endingLength = (data[i] == u'\r' && i + 1 < n && data[i + 1] == u'\n') ? 2 : 1;
+        pos_ = i + endingLength;
+        return TextLine{text_.sliced(start, i - start), text_.sliced(i, endingLength)};
+    }
+
+  private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+};
+
+// Calls f(QStringView line, QStringView ending) for each line of `text` (see LineCursor).
 template <typename F>
 void forEachLineWithEnding(QStringView text, F&& f)
 {
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    const QChar* data = text.data();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\n' && c != u'\r')
-            continue;
-        const qsizetype endingLength = (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ? 2 : 1;
-        f(text.sliced(start, i - start), text.sliced(i, endingLength));
-        i += endingLength - 1;
-        start = i + 1;
-    }
-    if (start < n)
-        f(text.sliced(start), QStringView());
+    LineCursor lines(text);
+    while (const auto line = lines.next())
+        f(line->text, line->ending);
 }
 
 // Calls f(QStringView line) for each line (see forEachLineWithEnding).
