@@ -4,6 +4,8 @@
 #include "calendar/dates.h"
 #include "support/manualclock.h"
 #include "support/recordingeffects.h"
+#include "support/recordingfiledialogs.h"
+#include "support/recordingprocesslauncher.h"
 #include "ui/ttermine.h"
 
 #include <benchmark/benchmark.h>
@@ -67,7 +69,9 @@ void BM_TrackBarMonthChange(benchmark::State& state)
     RecordingSounds sounds;
     RecordingMessageBoxes messages;
     IgnoredUrls urls;
-    TTermine window({clock, ticks, sounds, messages, urls, home.path()});
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
+    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, home.path()});
     window.show();
     QApplication::processEvents();
     auto* track = window.findChild<QSlider*>("MonatTrackBar");

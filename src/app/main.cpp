@@ -3,7 +3,9 @@
 #include "settings/settings.h"
 #include "system/clock.h"
 #include "system/desktopurlopener.h"
+#include "system/gioprocesslauncher.h"
 #include "system/programdir.h"
+#include "system/qtfiledialogs.h"
 #include "system/qtmessageboxes.h"
 #include "system/qtsounds.h"
 #include "system/ticks.h"
@@ -45,7 +47,10 @@ int main(int argc, char* argv[])
     QtSounds sounds;
     QtMessageBoxes messages;
     DesktopUrlOpener urls;
-    TTermine window({clock, ticks, sounds, messages, urls, defaultProgramDirectory()});
+    QtFileDialogs fileDialogs;
+    GioProcessLauncher launcher;
+    TTermine window(
+        {clock, ticks, sounds, messages, urls, fileDialogs, launcher, defaultProgramDirectory()});
     window.show();
     app.exec();
     return 0;

@@ -37,7 +37,7 @@ const char* const AuthorMail = "mailto:pindor@users.noreply.invalid?subject=Pind
 }  // namespace
 
 TTermine::TTermine(const TTermineServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services)
+    : QMainWindow(parent), services_(services), FOpen(appointmentFileDialog(services.programDir))
 {
     setObjectName(QStringLiteral("Termine"));
     setWindowTitle(QStringLiteral("Pindor"));

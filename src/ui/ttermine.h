@@ -3,6 +3,7 @@
 #include "appointments/evaluation.h"
 #include "astro/sunrise.h"
 #include "settings/settings.h"
+#include "system/filedialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,8 +19,10 @@ namespace pindor {
 
 class Clock;
 class DayOfYearPanel;
+class FileDialogs;
 class MessageBoxes;
 class PreviewTreeView;
+class ProcessLauncher;
 class ProgramLogo;
 class Sounds;
 class SunPanel;
@@ -36,6 +39,8 @@ struct TTermineServices {
     Sounds& sounds;
     MessageBoxes& messages;
     UrlOpener& urls;
+    FileDialogs& fileDialogs;
+    ProcessLauncher& launcher;
     QString programDir;  // with trailing '/'
 };
 
@@ -58,6 +63,10 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void ResetIdleOnTimer();
     void Listeaktualisieren1Click();
     void lbCopyrightClick();
+
+    // Appointment files: load another main file, create a new one linked into the main file.
+    void LadenClick();
+    void btNeueDateiClick();
 
     // Settings: mode 0 loads and applies everything, mode 1 writes the window geometry.
     void LoadSettings(int mode);
@@ -114,6 +123,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void setStatusDate(const QString& text);
     void showMessage(MessageKind kind, const QString& id, const QStringList& args = {});
     void PopupPrepare();
+    static FileDialogOptions appointmentFileDialog(const QString& programDir);
     void applyWindowGeometry();
     void applyLookup(int lookup);
     void applyCoordinates();
@@ -123,6 +133,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     Settings settings_;
     AppointmentLists lists_;
     QString TerminFile;
+    // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
+    FileDialogOptions FOpen;
     TSunrise Sunrise;
     int Preview = 30;
     int ResetInterval = 0;

@@ -7,6 +7,8 @@
 #include "support/manualclock.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
+#include "support/recordingfiledialogs.h"
+#include "support/recordingprocesslauncher.h"
 #include "ui/previewtreeview.h"
 #include "ui/ttermine.h"
 
@@ -89,8 +91,8 @@ class TTermineTest : public ::testing::Test {
 
     TTermine& open()
     {
-        window = std::make_unique<TTermine>(
-            TTermineServices{clock, ticks, sounds, messages, urls, programDir});
+        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
+                                                             fileDialogs, launcher, programDir});
         messages.window = window.get();
         window->show();
         QApplication::processEvents();
@@ -122,6 +124,8 @@ class TTermineTest : public ::testing::Test {
     ManualClock clock;
     ManualTicks ticks;
     RecordingSounds sounds;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
     ActivatingMessageBoxes messages;
     RecordingUrls urls;
     std::unique_ptr<TTermine> window;
