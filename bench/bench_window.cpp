@@ -28,11 +28,14 @@ class IgnoredUrls : public UrlOpener {
 // A program directory with a generated appointment file of `lines` lines.
 struct ProgramDir {
     QTemporaryDir dir;
-    explicit ProgramDir(int lines)
+    explicit ProgramDir(int lines, int preview = 30)
     {
         QFile file(dir.filePath("Pindor.ini"));
         file.open(QIODevice::WriteOnly);
         file.write(bench::generateAppointmentFile(lines));
+        QFile settings(dir.filePath("PDRStart.ini"));
+        settings.open(QIODevice::WriteOnly);
+        settings.write("[Start]\r\nPreview=" + QByteArray::number(preview) + "\r\n");
     }
     QString path() const { return dir.path() + '/'; }
 };
@@ -63,7 +66,7 @@ BENCHMARK(BM_StartToFirstActivation)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_TrackBarMonthChange(benchmark::State& state)
 {
-    ProgramDir home(10000);
+    ProgramDir home(10000, int(state.range(0)));
     ManualClock clock(DateTime::fromDay(dayNumber(2026, 12, 12)));
     ManualTicks ticks;
     RecordingSounds sounds;
@@ -81,7 +84,7 @@ void BM_TrackBarMonthChange(benchmark::State& state)
         QApplication::processEvents();  // the repaint of the tree and the calendar
     }
 }
-BENCHMARK(BM_TrackBarMonthChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackBarMonthChange)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
