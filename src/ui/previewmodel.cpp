@@ -1,7 +1,8 @@
 #include "previewmodel.h"
 
-#include "messages/messages.h"
 #include "calendar/dateformat.h"
+#include "calendar/dates.h"
+#include "messages/messages.h"
 
 #include <algorithm>
 #include <optional>
@@ -117,6 +118,14 @@ class TreeBuilder {
 };
 
 }  // namespace
+
+QStringList widestStatusTexts()
+{
+    const PreviewInput longest{dayNumber(2088, 8, 28), 0, 365};
+    const PreviewInput oneDay{dayNumber(2088, 8, 28), 0, 1};
+    return {statusText(88888, longest), statusText(1, longest), statusText(0, longest),
+            statusText(88888, oneDay),  statusText(1, oneDay),  statusText(0, oneDay)};
+}
 
 QString currentDateCaption(DayNumber selectedDate, DayNumber today)
 {

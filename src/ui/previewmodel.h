@@ -3,6 +3,7 @@
 #include "appointments/listenitem.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct PreviewTree {
 // Builds the preview from the sorted result list. Finds the first item of its range by binary
 // search, so the cost follows the items shown, not the length of the list.
 PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input);
+
+// The status texts at their widest (a five-digit count, two-digit days and months, 365 days),
+// so that a panel can be made wide enough for every count and range.
+QStringList widestStatusTexts();
 
 // The captions on their own (the window writes them before an evaluation, too).
 QString currentDateCaption(DayNumber selectedDate, DayNumber today);

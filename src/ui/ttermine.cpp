@@ -11,12 +11,14 @@
 #include "programlogo.h"
 #include "screenshot.h"
 #include "settings/settingswriter.h"
+#include "statuspanel.h"
 #include "sunpanel.h"
 #include "system/clock.h"
 #include "system/effects.h"
 #include "system/ticks.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -99,6 +101,18 @@ void TTermine::showEvent(QShowEvent* event)
         active_ = true;
         FormActivate();
     });
+}
+
+void TTermine::closeEvent(QCloseEvent* event)
+{
+    // Some window managers keep the close box whatever the window asks for. While NoClose is
+    // set, their close request (a spontaneous event) is refused; the program's own closing and
+    // the end of the session close without one and still end the program.
+    if (settings_.NoClose && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool TTermine::eventFilter(QObject* watched, QEvent* event)
@@ -263,7 +277,7 @@ void TTermine::SunTimes(DateTime derTag)
 
 void TTermine::setStatus(const QString& text)
 {
-    statusPanel0_->setText(text);
+    statusPanel0_->showText(text);
     statusPanel0_->repaint();
 }
 

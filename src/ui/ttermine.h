@@ -25,6 +25,7 @@ class PreviewTreeView;
 class ProcessLauncher;
 class ProgramLogo;
 class Sounds;
+class StatusPanel;
 class SunPanel;
 class TMarkCalendar;
 class Ticks;
@@ -95,6 +96,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Construction.
@@ -164,7 +166,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QLabel* CapCurrDate = nullptr;
     SunPanel* PSun = nullptr;
     DayOfYearPanel* dayOfYear_ = nullptr;
-    QLabel* statusPanel0_ = nullptr;
+    StatusPanel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;
     QPushButton* Schliessen = nullptr;
     ProgramLogo* ProgLogo = nullptr;

@@ -2,8 +2,12 @@
 #include "calendar/dateformat.h"
 #include "calendar/markcalendar.h"
 #include "dayofyearpanel.h"
+#include "messages/messages.h"
+#include "monthtrackbar.h"
+#include "previewmodel.h"
 #include "previewtreeview.h"
 #include "programlogo.h"
+#include "statuspanel.h"
 #include "sunpanel.h"
 #include "ttermine.h"
 
@@ -157,7 +161,7 @@ QWidget* TTermine::createNavigationRow()
     connect(BZurueck, &QPushButton::clicked, this, &TTermine::BZurueckClick);
     connect(BVor, &QPushButton::clicked, this, &TTermine::BVorClick);
 
-    MonatTrackBar = new QSlider(Qt::Horizontal);
+    MonatTrackBar = new MonthTrackBar;
     MonatTrackBar->setObjectName(QStringLiteral("MonatTrackBar"));
     MonatTrackBar->setTickPosition(QSlider::TicksAbove);
     MonatTrackBar->setToolTip(QStringLiteral("Anzeigemonat +/- 23"));
@@ -197,9 +201,9 @@ void TTermine::createStatusBar()
     bar->setToolTip(
         QStringLiteral("Status & Systemdatum. Doppelklick setzt Pindor auf das angezeigte Datum"));
     bar->setCursor(Qt::PointingHandCursor);
-    statusPanel0_ = new QLabel(QStringLiteral("Bereit"));
+    statusPanel0_ = new StatusPanel(QStringLiteral("Bereit"), StatusPanel0Width);
     statusPanel0_->setObjectName(QStringLiteral("SBarPanel0"));
-    statusPanel0_->setFixedWidth(StatusPanel0Width);
+    statusPanel0_->setWidestTexts(widestStatusTexts() << loadMessage(u"HXSortieren"));
     statusPanel1_ = new QLabel(QStringLiteral("Aktuelles Datum"));
     statusPanel1_->setObjectName(QStringLiteral("SBarPanel1"));
     statusPanel1_->setFixedWidth(StatusPanel1Width);

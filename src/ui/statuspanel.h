@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLabel>
+
+namespace pindor {
+
+// A panel of the status bar that never cuts a text: it asks for the width of the widest text it
+// expects (never less than its design width) and, where the window leaves it less, ends the
+// text with "…" and offers the whole text as its hint.
+class StatusPanel : public QLabel {
+    Q_OBJECT
+
+  public:
+    StatusPanel(const QString& text, int designWidth, QWidget* parent = nullptr);
+
+    // The texts the panel should show whole when the window is wide enough.
+    void setWidestTexts(const QStringList& texts);
+    // Shows `text`, elided to the panel's width where needed.
+    void showText(const QString& text);
+    // The text as painted: the whole text or its elided form.
+    QString shownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    int textWidth(const QString& text) const;
+    void updateHint();
+
+    int designWidth_;
+    QStringList widestTexts_;
+};
+
+}  // namespace pindor
