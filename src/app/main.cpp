@@ -1,5 +1,7 @@
-// The entry point: the once-per-day gate first, then the main window.
+// The entry point: --version and --help, the once-per-day gate, then the main window.
 #include "app/checkonce.h"
+#include "app/programinfo.h"
+#include "pindorversion.h"
 #include "settings/settings.h"
 #include "system/clock.h"
 #include "system/desktopurlopener.h"
@@ -13,6 +15,7 @@
 #include "ui/ttermine.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
@@ -31,15 +34,22 @@ int main(int argc, char* argv[])
 {
     using namespace pindor;
 
-    // Before the application object exists: a held-back start shows nothing and touches nothing.
-    const QString iniPath = settingsPath(programDirectoryBeforeApplication());
-    if (CheckOnce(commandLineParameters(argc, argv), iniPath, SystemClock().today()))
+    // Before the application object exists: these answers need no display, and a held-back
+    // start shows nothing.
+    const QStringList parameters = commandLineParameters(argc, argv);
+    if (const auto info = programInfo(parameters)) {
+        std::fputs(info->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    const ProgramDirectory programDir = programDirectory();
+    prepareProgramDirectory(programDir);
+    if (CheckOnce(parameters, settingsPath(programDir.path), SystemClock().today()))
         return 0;
 
     QApplication app(argc, argv);
     // Only the application name: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Pindor"));
-    QApplication::setDesktopFileName(QStringLiteral("Pindor"));
+    QApplication::setDesktopFileName(QStringLiteral(PINDOR_APP_ID));
     QApplication::setStyle(new HintDelayStyle);
 
     SystemClock clock;
@@ -49,8 +59,7 @@ int main(int argc, char* argv[])
     DesktopUrlOpener urls;
     QtFileDialogs fileDialogs;
     GioProcessLauncher launcher;
-    TTermine window(
-        {clock, ticks, sounds, messages, urls, fileDialogs, launcher, defaultProgramDirectory()});
+    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir.path});
     window.show();
     app.exec();
     return 0;

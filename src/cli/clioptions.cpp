@@ -1,13 +1,54 @@
 #include "clioptions.h"
 
-#include "settings/settings.h"
 #include "calendar/dates.h"
+#include "settings/settings.h"
 
+#include <QCommandLineParser>
 #include <QDate>
+#include <span>
 
 namespace pindor {
 
 namespace {
+
+constexpr double MaxLatitude = 90;
+constexpr double MaxLongitude = 180;
+
+struct FormatSpec {
+    const char* name;
+    CliFormat format;
+    const char* description;
+};
+
+const FormatSpec Formats[] = {
+    {"list", CliFormat::List, "the preview tree as text, then the status line (the default)"},
+    {"items", CliFormat::Items, "the whole result list: date, time, entry number, marks, text"},
+    {"tree", CliFormat::Tree, "the preview tree with its caption, month and style bits"},
+    {"vars", CliFormat::Vars, "the date variables: name, date and time, shown text"},
+    {"files", CliFormat::Files, "the files read by the evaluation"},
+    {"sun", CliFormat::Sun, "day of the year, days left, sunrise, sunset, moon picture and hint"},
+};
+
+// Reads one option's value into the options; returns the error, empty when the value is good.
+using StoreValue = QString (*)(CliOptions&, const QString& option, const QString& value);
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;
+    const char* description;
+    StoreValue store;
+};
+
+QString invalidValue(const QString& option, const QString& value)
+{
+    return QStringLiteral("invalid value for %1: %2").arg(option, value);
+}
+
+template <typename T>
+QString outOfRange(const QString& option, T min, T max)
+{
+    return QStringLiteral("%1 must be %2 to %3").arg(option).arg(min).arg(max);
+}
 
 std::optional<DayNumber> parseIsoDate(const QString& text)
 {
@@ -33,83 +74,227 @@ std::optional<bool> parseFlag(const QString& text)
     return std::nullopt;
 }
 
+// Stores a value that `parse` reads and that lies in [min, max].
+template <typename T, typename Parse>
+QString storeIn(std::optional<T>& target, const QString& option, const QString& value, Parse parse,
+                T min, T max)
+{
+    const std::optional<T> parsed = parse(value);
+    if (!parsed)
+        return invalidValue(option, value);
+    if (*parsed < min || *parsed > max)
+        return outOfRange(option, min, max);
+    target = parsed;
+    return {};
+}
+
+template <typename T, typename Parse>
+QString store(std::optional<T>& target, const QString& option, const QString& value, Parse parse)
+{
+    target = parse(value);
+    return target ? QString() : invalidValue(option, value);
+}
+
+const OptionSpec Options[] = {
+    {"home", "DIR", "program directory (default: PINDOR_HOME, else the program's own)",
+     [](CliOptions& o, const QString&, const QString& v) {
+         o.home = v;
+         return QString();
+     }},
+    {"file", "PATH", "main appointment file (default: the setting File)",
+     [](CliOptions& o, const QString&, const QString& v) {
+         o.file = v;
+         return QString();
+     }},
+    {"date", "YYYY-MM-DD", "the selected date (default: today)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.date, n, v, parseIsoDate);
+     }},
+    {"today", "YYYY-MM-DD", "today's date (default: PINDOR_TODAY, else the system date)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.today, n, v, parseIsoDate);
+     }},
+    {"lookup", "N", "months evaluated before and after today, 0 to 999999",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return storeIn(o.lookup, n, v, parseInt, 0, MaxLookup);
+     }},
+    {"preview", "N", "days shown in the preview tree, 0 to 365",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return storeIn(o.preview, n, v, parseInt, 0, MaxPreview);
+     }},
+    {"feasts", "0|1", "show holidays",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.feasts, n, v, parseFlag);
+     }},
+    {"feasts-de", "0|1", "German holidays",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.feastsDe, n, v, parseFlag);
+     }},
+    {"feasts-us", "0|1", "US holidays",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.feastsUs, n, v, parseFlag);
+     }},
+    {"lat", "X", "latitude in degrees, north positive, -90 to 90 (decimal point or comma)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return storeIn(o.latitude, n, v, parseDecimal, -MaxLatitude, MaxLatitude);
+     }},
+    {"lon", "Y", "longitude in degrees, east positive, -180 to 180 (decimal point or comma)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return storeIn(o.longitude, n, v, parseDecimal, -MaxLongitude, MaxLongitude);
+     }},
+};
+
+const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                    QStringLiteral("show this text"));
+const QCommandLineOption VersionOption(QStringLiteral("version"),
+                                       QStringLiteral("show the version"));
+
+QString dashed(const char* name)
+{
+    return QStringLiteral("--") + QLatin1StringView(name);
+}
+
+QString formatNames()
+{
+    QStringList names;
+    for (const FormatSpec& spec : Formats)
+        names << QLatin1StringView(spec.name);
+    return names.join(u'|');
+}
+
 std::optional<CliFormat> parseFormat(const QString& text)
 {
-    static const std::pair<const char16_t*, CliFormat> formats[] = {
-        {u"list", CliFormat::List}, {u"items", CliFormat::Items}, {u"tree", CliFormat::Tree},
-        {u"vars", CliFormat::Vars}, {u"files", CliFormat::Files}, {u"sun", CliFormat::Sun}};
-    for (const auto& [name, format] : formats) {
-        if (text == QStringView(name))
-            return format;
+    for (const FormatSpec& spec : Formats) {
+        if (text == QLatin1StringView(spec.name))
+            return spec.format;
     }
     return std::nullopt;
 }
 
-// Stores the value of one option; false when the value does not read.
-template <typename T, typename Parse>
-bool store(std::optional<T>& target, const QString& value, Parse parse)
+void addOptions(QCommandLineParser& parser)
 {
-    target = parse(value);
-    return target.has_value();
+    for (const OptionSpec& spec : Options) {
+        parser.addOption(QCommandLineOption(QLatin1StringView(spec.name),
+                                            QLatin1StringView(spec.description),
+                                            QLatin1StringView(spec.valueName)));
+    }
+    parser.addOption(HelpOption);
+    parser.addOption(VersionOption);
+}
+
+// The last value of each option given wins, as when the options are read one by one.
+QString storeOptionValues(const QCommandLineParser& parser, CliOptions& options)
+{
+    for (const OptionSpec& spec : Options) {
+        const QString name = QLatin1StringView(spec.name);
+        if (!parser.isSet(name))
+            continue;
+        const QString error = spec.store(options, dashed(spec.name), parser.values(name).last());
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+QString storeFormat(const QStringList& positional, CliOptions& options)
+{
+    if (positional.isEmpty())
+        return {};
+    const auto format = parseFormat(positional.first());
+    if (!format)
+        return QStringLiteral("unknown argument: ") + positional.first();
+    if (positional.size() > 1)
+        return QStringLiteral("unknown argument: ") + positional[1];
+    options.format = *format;
+    return {};
+}
+
+// Two columns: the name, padded, then its description.
+QString column(const QString& name, const QString& description)
+{
+    return QStringLiteral("  %1  %2\n").arg(name, -22).arg(description);
+}
+
+QString column(const QString& name, const char* description)
+{
+    return column(name, QString::fromLatin1(description));
+}
+
+// The parser's own messages as ours: "unknown option 'x'", without the full stop.
+QString asOneLineError(QString text)
+{
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
 }
 
 }  // namespace
 
 QString cliUsage()
 {
-    return QStringLiteral(
-        "usage: pindor-cli [--home DIR] [--file PATH] [--date YYYY-MM-DD] [--today YYYY-MM-DD] "
-        "[--lookup N] [--preview N] [--feasts 0|1] [--feasts-de 0|1] [--feasts-us 0|1] "
-        "[--lat X] [--lon Y] [list|items|tree|vars|files|sun]");
+    QStringList parts{QStringLiteral("usage: pindor-cli")};
+    for (const OptionSpec& spec : Options)
+        parts << QStringLiteral("[%1 %2]").arg(dashed(spec.name),
+                                               QLatin1StringView(spec.valueName));
+    parts << QStringLiteral("[%1]").arg(formatNames());
+    return parts.join(u' ');
+}
+
+QString cliHelp()
+{
+    QString text = QStringLiteral(
+                       "Usage: pindor-cli [options] [%1]\n\n"
+                       "Evaluates Pindor's appointment files as the window does and "
+                       "prints what the window would show.\n\nFormats:\n")
+                       .arg(formatNames());
+    for (const FormatSpec& spec : Formats)
+        text += column(QLatin1StringView(spec.name), spec.description);
+    text += QStringLiteral("\nOptions:\n");
+    for (const OptionSpec& spec : Options) {
+        const QString name = dashed(spec.name) + u' ' + QLatin1StringView(spec.valueName);
+        text += column(name, spec.description);
+    }
+    text += column(QStringLiteral("-h, --help"), HelpOption.description());
+    text += column(QStringLiteral("--version"), VersionOption.description());
+    text += QStringLiteral(
+        "\nSettings come from PDRStart.ini in the program directory; the options override them "
+        "for this run only and nothing is written.\n"
+        "Messages that the window would show in a box go to stderr, one line each: "
+        "\"Identifier: text\".\n\n"
+        "Environment:\n");
+    text += column(QStringLiteral("PINDOR_HOME"), "the program directory");
+    text +=
+        column(QStringLiteral("PINDOR_TODAY"), "YYYY-MM-DD: today's date instead of the system's");
+    text += QStringLiteral(
+        "\nExit status: 0 when the evaluation ran (missing files are messages), "
+        "2 for a usage error.\n");
+    return text;
 }
 
 std::variant<CliOptions, QString> parseCliOptions(const QStringList& arguments)
 {
+    QCommandLineParser parser;
+    addOptions(parser);
+    // The parser skips the first argument: the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("pindor-cli")} + arguments))
+        return asOneLineError(parser.errorText());
+
     CliOptions options;
-    bool formatSeen = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        if (!arg.startsWith(QStringLiteral("--"))) {
-            const auto format = parseFormat(arg);
-            if (!format || formatSeen)
-                return QStringLiteral("unknown argument: ") + arg;
-            options.format = *format;
-            formatSeen = true;
-            continue;
-        }
-        if (i + 1 >= arguments.size())
-            return QStringLiteral("missing value for ") + arg;
-        const QString value = arguments[++i];
-        bool ok = true;
-        if (arg == u"--home")
-            options.home = value;
-        else if (arg == u"--file")
-            options.file = value;
-        else if (arg == u"--date")
-            ok = store(options.date, value, parseIsoDate);
-        else if (arg == u"--today")
-            ok = store(options.today, value, parseIsoDate);
-        else if (arg == u"--lookup")
-            ok = store(options.lookup, value, parseInt);
-        else if (arg == u"--preview")
-            ok = store(options.preview, value, parseInt);
-        else if (arg == u"--feasts")
-            ok = store(options.feasts, value, parseFlag);
-        else if (arg == u"--feasts-de")
-            ok = store(options.feastsDe, value, parseFlag);
-        else if (arg == u"--feasts-us")
-            ok = store(options.feastsUs, value, parseFlag);
-        else if (arg == u"--lat")
-            ok = store(options.latitude, value, parseDecimal);
-        else if (arg == u"--lon")
-            ok = store(options.longitude, value, parseDecimal);
-        else
-            return QStringLiteral("unknown option: ") + arg;
-        if (!ok)
-            return QStringLiteral("invalid value for ") + arg + QStringLiteral(": ") + value;
+    if (parser.isSet(HelpOption)) {
+        options.request = CliRequest::Help;
+        return options;
     }
-    if (options.lookup && (*options.lookup < 0 || *options.lookup > MaxLookup))
-        return QStringLiteral("--lookup must be 0 to %1").arg(MaxLookup);
+    if (parser.isSet(VersionOption)) {
+        options.request = CliRequest::Version;
+        return options;
+    }
+    QString error = storeOptionValues(parser, options);
+    if (error.isEmpty())
+        error = storeFormat(parser.positionalArguments(), options);
+    if (!error.isEmpty())
+        return error;
     return options;
 }
 

@@ -11,8 +11,12 @@ namespace pindor {
 
 enum class CliFormat { List, Items, Tree, Vars, Files, Sun };
 
+// What the command line asks for: a run, or only the usage text or the version.
+enum class CliRequest { Run, Help, Version };
+
 // The command line of pindor-cli; settings overrides are empty when not given.
 struct CliOptions {
+    CliRequest request = CliRequest::Run;
     CliFormat format = CliFormat::List;
     QString home;
     QString file;
@@ -27,9 +31,14 @@ struct CliOptions {
     std::optional<double> longitude;
 };
 
-// The parsed options, or a one-line usage error.
+// The parsed options, or a one-line usage error. Numbers outside what the settings hold are
+// usage errors too.
 std::variant<CliOptions, QString> parseCliOptions(const QStringList& arguments);
 
+// The synopsis in one line, for usage errors.
 QString cliUsage();
+
+// The full usage text of --help.
+QString cliHelp();
 
 }  // namespace pindor

@@ -1,7 +1,9 @@
 // pindor-cli: the appointment evaluation without a window, for terminals, scripts and tests.
 #include "cliapp.h"
 #include "clioptions.h"
+#include "pindorversion.h"
 #include "system/clock.h"
+#include "system/programdir.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,17 +11,33 @@
 
 int main(int argc, char* argv[])
 {
+    using namespace pindor;
+
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    const auto parsed = pindor::parseCliOptions(app.arguments().mid(1));
+    const auto parsed = parseCliOptions(app.arguments().mid(1));
     if (const auto* error = std::get_if<QString>(&parsed)) {
-        err << "pindor-cli: " << *error << "; " << pindor::cliUsage() << '\n';
+        err << "pindor-cli: " << *error << "; " << cliUsage() << '\n';
         return 2;
     }
-    pindor::SystemClock clock;
-    return pindor::runCli(std::get<pindor::CliOptions>(parsed), clock, out, err);
+    const CliOptions& options = std::get<CliOptions>(parsed);
+    switch (options.request) {
+        case CliRequest::Help:
+            out << cliHelp();
+            return 0;
+        case CliRequest::Version:
+            out << "pindor-cli " PINDOR_VERSION "\n";
+            return 0;
+        case CliRequest::Run:
+            break;
+    }
+    // Right after installing, the tool shows what the window's first start would show.
+    if (options.home.isEmpty())
+        prepareProgramDirectory(programDirectory());
+    SystemClock clock;
+    return runCli(options, clock, out, err);
 }

@@ -1,11 +1,43 @@
 #include "programdir.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <optional>
 
 namespace pindor {
+
+namespace {
+
+// Where the installed sample lies, relative to the installed executables; set by the build from
+// the install directories.
+#ifndef PINDOR_DATA_FROM_BIN
+#define PINDOR_DATA_FROM_BIN "../share/pindor"
+#endif
+
+const QString SampleName = QStringLiteral("Pindor.ini");
+
+QString installedSampleBeside(const QString& executableDir)
+{
+    const QString sample = QDir::cleanPath(
+        executableDir + u'/' + QStringLiteral(PINDOR_DATA_FROM_BIN) + u'/' + SampleName);
+    return QFileInfo(sample).isFile() ? sample : QString();
+}
+
+// XDG_DATA_HOME when it is an absolute path (the base directory rules ignore a relative one),
+// else ~/.local/share.
+QString dataHome(const ProgramDirectoryInputs& inputs)
+{
+    if (QDir::isAbsolutePath(inputs.xdgDataHome))
+        return inputs.xdgDataHome;
+    return inputs.homeDir + QStringLiteral("/.local/share");
+}
+
+QString absoluteDirectory(const QString& dir)
+{
+    return withTrailingSlash(QDir::cleanPath(QDir(dir).absolutePath()));
+}
+
+}  // namespace
 
 QString withTrailingSlash(const QString& dir)
 {
@@ -14,32 +46,39 @@ QString withTrailingSlash(const QString& dir)
     return dir + u'/';
 }
 
-namespace {
-
-std::optional<QString> programDirectoryFromEnvironment()
+ProgramDirectory resolveProgramDirectory(const ProgramDirectoryInputs& inputs)
 {
-    const QString home = qEnvironmentVariable("PINDOR_HOME");
-    if (home.isEmpty())
-        return std::nullopt;
-    return withTrailingSlash(QDir(home).absolutePath());
+    if (!inputs.pindorHome.isEmpty())
+        return {absoluteDirectory(inputs.pindorHome), {}};
+    const QString sample = installedSampleBeside(inputs.executableDir);
+    if (!sample.isEmpty())
+        return {absoluteDirectory(dataHome(inputs) + QStringLiteral("/pindor")), sample};
+    return {absoluteDirectory(inputs.executableDir), {}};
 }
 
-}  // namespace
+ProgramDirectory programDirectory()
+{
+    return resolveProgramDirectory({qEnvironmentVariable("PINDOR_HOME"),
+                                    QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(),
+                                    qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()});
+}
 
 QString defaultProgramDirectory()
 {
-    if (const auto home = programDirectoryFromEnvironment())
-        return *home;
-    if (!QCoreApplication::instance())
-        return programDirectoryBeforeApplication();
-    return withTrailingSlash(QCoreApplication::applicationDirPath());
+    return programDirectory().path;
 }
 
-QString programDirectoryBeforeApplication()
+bool prepareProgramDirectory(const ProgramDirectory& dir)
 {
-    if (const auto home = programDirectoryFromEnvironment())
-        return *home;
-    return withTrailingSlash(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+    if (dir.installedSample.isEmpty() || QFileInfo::exists(dir.path))
+        return true;
+    if (!QDir().mkpath(dir.path))
+        return false;
+    const QString copy = dir.path + SampleName;
+    // The installed file is read-only for the user; the copy is the user's own to edit.
+    if (QFile::copy(dir.installedSample, copy))
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+    return true;
 }
 
 }  // namespace pindor

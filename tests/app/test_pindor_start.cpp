@@ -1,6 +1,7 @@
 // The program itself: a second "/once" start of the day ends at once; the others open the window.
-#include "settings/settingswriter.h"
 #include "calendar/dates.h"
+#include "pindorversion.h"
+#include "settings/settingswriter.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -73,4 +74,24 @@ TEST_F(PindorStart, WithoutOnceTheSettingsFileIsNotTouched)
 {
     expectWindowOpens({});
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("PDRStart.ini"))));
+}
+
+TEST_F(PindorStart, VersionAndHelpAnswerWithoutADisplay)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"--version", "Pindor " PINDOR_VERSION "\n"},
+        {"--help", "Usage: pindor [/once]\n"},
+    };
+    for (const auto& [option, expectedStart] : cases) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PINDOR_HOME"), home.path());
+        // A platform that does not exist: starting the window would abort.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(PINDOR_EXECUTABLE), {QString::fromLatin1(option)});
+        ASSERT_TRUE(process.waitForFinished(60000)) << option;
+        EXPECT_EQ(process.exitCode(), 0) << option;
+        EXPECT_TRUE(process.readAllStandardOutput().startsWith(expectedStart)) << option;
+    }
 }

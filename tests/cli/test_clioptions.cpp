@@ -1,6 +1,7 @@
 // The command line of pindor-cli: options, formats, and the one-line error with exit code 2.
 #include "calendar/dates.h"
 #include "cli/clioptions.h"
+#include "pindorversion.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -55,6 +56,15 @@ TEST(CliOptions, BadArgumentsGiveAnError)
         {"--lookup", "viele"},
         {"--lookup", "-1"},
         {"--lookup", "1000000"},
+        {"--preview", "366"},
+        {"--preview", "-1"},
+        {"--preview", "-2147483648"},
+        {"--preview", "99999999999"},
+        {"--lat", "90.5"},
+        {"--lat", "-91"},
+        {"--lon", "180,01"},
+        {"--lon", "-181"},
+        {"--lon", "inf"},
         {"--feasts", "ja"},
         {"--lat", "Norden"},
         {"--colour", "1"},
@@ -67,14 +77,97 @@ TEST(CliOptions, BadArgumentsGiveAnError)
     }
 }
 
-TEST(CliOptions, TheToolEndsWithCode2AndOneLine)
+TEST(CliOptions, RangesIncludeTheirEnds)
 {
-    QProcess cli;
-    cli.start(QStringLiteral(PINDOR_CLI), {"--date", "morgen"});
-    ASSERT_TRUE(cli.waitForFinished(30000));
-    EXPECT_EQ(cli.exitCode(), 2);
-    EXPECT_TRUE(cli.readAllStandardOutput().isEmpty());
-    const QByteArray err = cli.readAllStandardError();
-    EXPECT_EQ(err.count('\n'), 1);
-    EXPECT_TRUE(err.startsWith("pindor-cli: invalid value for --date: morgen"));
+    const CliOptions low =
+        parsed({"--preview", "0", "--lookup", "0", "--lat", "-90", "--lon", "-180"});
+    EXPECT_EQ(low.preview, 0);
+    EXPECT_EQ(low.lookup, 0);
+    const CliOptions high =
+        parsed({"--preview", "365", "--lookup", "999999", "--lat", "90", "--lon", "180"});
+    EXPECT_EQ(high.preview, 365);
+    EXPECT_EQ(high.lookup, 999999);
+    EXPECT_DOUBLE_EQ(*high.latitude, 90);
+    EXPECT_DOUBLE_EQ(*high.longitude, 180);
+}
+
+TEST(CliOptions, AGivenValueAndTheLastOfRepeatedOnesCount)
+{
+    const CliOptions o =
+        parsed({"--preview=9", "items", "--date", "2012-05-07", "--date", "2012-05-08"});
+    EXPECT_EQ(o.preview, 9);
+    EXPECT_EQ(o.format, CliFormat::Items);
+    EXPECT_EQ(o.date, dayNumber(2012, 5, 8));
+}
+
+TEST(CliOptions, HelpAndVersionAreRequestsOfTheirOwn)
+{
+    EXPECT_EQ(parsed({"--help"}).request, CliRequest::Help);
+    EXPECT_EQ(parsed({"-h", "--date", "morgen"}).request, CliRequest::Help);
+    EXPECT_EQ(parsed({"--version"}).request, CliRequest::Version);
+    EXPECT_EQ(parsed({"items"}).request, CliRequest::Run);
+}
+
+TEST(CliOptions, TheHelpNamesEveryOptionAndFormat)
+{
+    const QString help = cliHelp();
+    for (const char* name : {"--home DIR",
+                             "--file PATH",
+                             "--date YYYY-MM-DD",
+                             "--today YYYY-MM-DD",
+                             "--lookup N",
+                             "--preview N",
+                             "--feasts 0|1",
+                             "--feasts-de 0|1",
+                             "--feasts-us 0|1",
+                             "--lat X",
+                             "--lon Y",
+                             "--help",
+                             "--version",
+                             "  list ",
+                             "  items ",
+                             "  tree ",
+                             "  vars ",
+                             "  files ",
+                             "  sun ",
+                             "PINDOR_HOME",
+                             "PINDOR_TODAY"}) {
+        EXPECT_TRUE(help.contains(QLatin1StringView(name))) << name;
+    }
+}
+
+// The tool itself: what it prints, on which stream, and its exit code.
+TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
+{
+    struct Case {
+        QStringList args;
+        int exitCode;
+        QByteArray stdoutStart;
+        QByteArray stderrStart;  // one line when given
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: pindor-cli [options] [list|items|tree|vars|files|sun]\n", {}},
+        {{"--version"}, 0, "pindor-cli " PINDOR_VERSION "\n", {}},
+        {{"--date", "morgen"}, 2, {}, "pindor-cli: invalid value for --date: morgen; usage: "},
+        {{"--date", "2012-02-30"}, 2, {}, "pindor-cli: invalid value for --date: 2012-02-30"},
+        {{"--colour", "1"}, 2, {}, "pindor-cli: unknown option 'colour'; usage: "},
+        {{"--preview", "400"}, 2, {}, "pindor-cli: --preview must be 0 to 365; usage: "},
+        {{"--today"}, 2, {}, "pindor-cli: missing value after '--today'; usage: "},
+        {{"kalender"}, 2, {}, "pindor-cli: unknown argument: kalender; usage: "},
+    };
+    for (const Case& c : cases) {
+        const QString name = c.args.join(' ');
+        QProcess cli;
+        cli.start(QStringLiteral(PINDOR_CLI), c.args);
+        ASSERT_TRUE(cli.waitForFinished(30000)) << name.toStdString();
+        EXPECT_EQ(cli.exitCode(), c.exitCode) << name.toStdString();
+        const QByteArray out = cli.readAllStandardOutput();
+        const QByteArray err = cli.readAllStandardError();
+        EXPECT_TRUE(out.startsWith(c.stdoutStart))
+            << name.toStdString() << ": " << out.toStdString();
+        EXPECT_EQ(out.isEmpty(), c.stdoutStart.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(err.startsWith(c.stderrStart))
+            << name.toStdString() << ": " << err.toStdString();
+        EXPECT_EQ(err.count('\n'), c.stderrStart.isEmpty() ? 0 : 1) << name.toStdString();
+    }
 }
