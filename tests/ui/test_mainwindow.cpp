@@ -6,6 +6,8 @@
 #include "support/manualclock.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
+#include "support/recordingfiledialogs.h"
+#include "support/recordingprocesslauncher.h"
 #include "ui/statuspanel.h"
 #include "ui/ttermine.h"
 
@@ -51,8 +53,8 @@ class MainWindowTest : public ::testing::Test {
     TTermine& open(const QByteArray& settings = {})
     {
         writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + settings);
-        window = std::make_unique<TTermine>(
-            TTermineServices{clock, ticks, sounds, messages, urls, programDir});
+        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
+                                                             fileDialogs, launcher, programDir});
         window->show();
         QApplication::processEvents();
         return *window;
@@ -76,6 +78,8 @@ class MainWindowTest : public ::testing::Test {
     RecordingSounds sounds;
     RecordingMessageBoxes messages;
     IgnoredUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
     std::unique_ptr<TTermine> window;
 };
 
