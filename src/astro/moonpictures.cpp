@@ -11,6 +11,8 @@ namespace {
 const QColor DarkSide(40, 44, 58);
 const QColor FaintOutline(120, 124, 140);
 const QColor LitSide(250, 238, 176);
+// Dark enough to show the round of the full moon on a light background.
+const QColor LitOutline(150, 130, 60);
 
 // Lit share of the disc of the waxing pictures 1 to 4; the waning ones mirror them.
 constexpr std::array<double, 4> WaxingLitShare = {0.15, 0.35, 0.6, 0.85};
@@ -77,7 +79,7 @@ std::array<QImage, MoonPictureCount> paintAll()
         images[i] = waxingImage(WaxingLitShare[i - 1]);
         images[MoonPictureCount - i] = images[i].mirrored(true, false);  // 9 mirrors 1, ...
     }
-    images[5] = singleColourImage(LitSide, LitSide);
+    images[5] = singleColourImage(LitSide, LitOutline);
     return images;
 }
 

@@ -31,6 +31,8 @@ DayOfYearPanel::DayOfYearPanel(QWidget* parent)
     imgTageSeit_->setObjectName(QStringLiteral("imgTageSeit"));
     imgTageSeit_->setPixmap(daysOfYearPicture());
     imgTageSeit_->setToolTip(QStringLiteral("Tage von Jahresanfang/bis Jahresende"));
+    // The decoration belongs between the two numbers: it waits for them.
+    imgTageSeit_->setVisible(false);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,6 +52,7 @@ void DayOfYearPanel::showDay(int dayOfYear, int daysLeft)
     tagDesJahres_->setText(day);
     tagDesJahres_->setToolTip(loadMessage(u"HJahrestag", {day}));
     tagDesJahres_->setVisible(true);
+    imgTageSeit_->setVisible(true);
 }
 
 }  // namespace pindor

@@ -227,7 +227,6 @@ void TTermine::createMenus()
     pmMonate->setObjectName(QStringLiteral("pmMonate"));
     for (int month = 1; month <= 12; ++month) {
         QAction* action = pmMonate->addAction(germanMonthName(month));
-        action->setCheckable(true);
         action->setData(month);
         connect(action, &QAction::triggered, this, [this, month] { pmMonateWahl(month); });
     }

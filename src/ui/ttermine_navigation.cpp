@@ -12,6 +12,17 @@
 
 namespace pindor {
 
+namespace {
+
+// Only the current entry is checkable, so the others show no empty check box.
+void markIfCurrent(QAction* action, bool current)
+{
+    action->setCheckable(current);
+    action->setChecked(current);
+}
+
+}  // namespace
+
 void TTermine::MonatTrackBarChange(int position)
 {
     if (position != LastTrackPos) {
@@ -41,7 +52,7 @@ void TTermine::BVorClick()
 void TTermine::pmMonatePopup()
 {
     for (QAction* action : pmMonate->actions())
-        action->setChecked(action->data().toInt() == Calendar1->Month());
+        markIfCurrent(action, action->data().toInt() == Calendar1->Month());
 }
 
 void TTermine::pmMonateWahl(int month)
@@ -61,8 +72,7 @@ void TTermine::pmJahrPopup()
         QAction* action = pmJahr->addAction(caption);
         action->setObjectName(QStringLiteral("pmJahr_") + caption);
         action->setData(choice.offset);
-        action->setCheckable(true);
-        action->setChecked(Calendar1->Year() == choice.year);
+        markIfCurrent(action, Calendar1->Year() == choice.year);
         connect(action, &QAction::triggered, this,
                 [this, offset = choice.offset] { pmJahrWahl(offset); });
     }

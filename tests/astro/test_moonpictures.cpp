@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <QPainter>
 
 using namespace pindor;
 
@@ -87,4 +88,18 @@ TEST(MoonPictures, PixmapsForLabels)
                   moonImage(i));
     }
     EXPECT_TRUE(moonPicture(10).isNull());
+}
+
+TEST(MoonPictures, FullMoonShowsItsRoundOnAWhiteBackground)
+{
+    QImage onWhite(16, 16, QImage::Format_ARGB32_Premultiplied);
+    onWhite.fill(Qt::white);
+    QPainter painter(&onWhite);
+    painter.drawImage(0, 0, moonImage(5));
+    painter.end();
+    // The rim at the left and at the top, where the disc meets the background.
+    for (const QPoint rim : {QPoint(0, 8), QPoint(8, 0)}) {
+        const QColor c = onWhite.pixelColor(rim);
+        EXPECT_LT((c.redF() + c.greenF() + c.blueF()) / 3, 0.6) << rim.x() << "," << rim.y();
+    }
 }

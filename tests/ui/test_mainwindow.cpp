@@ -14,6 +14,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <memory>
@@ -118,6 +119,23 @@ TEST_F(MainWindowTest, WindowManagerClosesWithoutNoClose)
     TTermine& w = open();
     EXPECT_TRUE(windowManagerCloses());
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, MenusMarkTheCurrentMonthAndYearWithoutEmptyCheckBoxes)
+{
+    TTermine& w = open("Lookup=24\r\n");
+    w.pmMonatePopup();
+    w.pmJahrPopup();
+    for (const char* name : {"pmMonate", "pmJahr"}) {
+        SCOPED_TRACE(name);
+        QStringList checkable;
+        for (QAction* action : window->findChild<QMenu*>(name)->actions()) {
+            if (action->isCheckable())
+                checkable << action->text();
+            EXPECT_EQ(action->isChecked(), action->isCheckable());
+        }
+        EXPECT_EQ(checkable, QStringList{name == QByteArray("pmJahr") ? "2026" : "Dezember"});
+    }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(SunPanelTest, StartsHiddenWithItsInitialTexts)
     EXPECT_TRUE(sun->isHidden());
     EXPECT_TRUE(dayOfYear->TagDesJahres()->isHidden());
     EXPECT_TRUE(dayOfYear->RestTageJahr()->isHidden());
-    EXPECT_TRUE(dayOfYear->imgTageSeit()->isVisible());
+    EXPECT_TRUE(dayOfYear->imgTageSeit()->isHidden());
 
     EXPECT_EQ(sun->LSunRise()->text(), "00:00");
     EXPECT_EQ(sun->LSunDawn()->text(), "00:00");
@@ -114,6 +114,7 @@ TEST_F(SunPanelTest, ShowsTheTimesTheMoonAndTheDayOfTheYear)
               "Vom gewählten Tag sind es noch 193 Tage bis zum Jahresende");
     EXPECT_TRUE(dayOfYear->TagDesJahres()->isVisible());
     EXPECT_TRUE(dayOfYear->RestTageJahr()->isVisible());
+    EXPECT_TRUE(dayOfYear->imgTageSeit()->isVisible());
 }
 
 TEST_F(SunPanelTest, AFailedComputationKeepsTheSunAndMoonButMovesTheDay)
