@@ -1,11 +1,13 @@
 #include "ui/previewitemdelegate.h"
 
+#include "ui/contrast.h"
 #include "ui/previewmodel.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
+#include <optional>
 
 namespace pindor {
 
@@ -28,33 +30,37 @@ bool isSelected(const QStyleOptionViewItem& option)
     return option.state & QStyle::State_Selected;
 }
 
-// The background the style gave the line: the selection, the line's own brush or the base.
-QColor platformBackground(const QStyleOptionViewItem& option)
+// Text and background of every line are at least this far apart (the common accessibility
+// measure for normal text).
+constexpr double ReadableContrast = 4.5;
+
+// Width of the highlight around a selected label that keeps its own colours.
+constexpr int SelectionFrame = 2;
+
+// The background of a line that is not selected: the line's own brush or the base.
+QColor unselectedBackground(const QStyleOptionViewItem& option)
 {
-    if (isSelected(option))
-        return option.palette.color(colorGroupOf(option), QPalette::Highlight);
     if (option.backgroundBrush.style() != Qt::NoBrush)
         return option.backgroundBrush.color();
     return option.palette.color(colorGroupOf(option), QPalette::Base);
 }
 
-QColor platformText(const QStyleOptionViewItem& option)
+QColor highlightOf(const QStyleOptionViewItem& option)
 {
-    return option.palette.color(colorGroupOf(option),
-                                isSelected(option) ? QPalette::HighlightedText : QPalette::Text);
+    return option.palette.color(colorGroupOf(option), QPalette::Highlight);
 }
 
-QColor backgroundOf(int style, const PreviewColors& colors, const QStyleOptionViewItem& option)
+std::optional<QColor> ownBackgroundOf(int style, const PreviewColors& colors)
 {
     // A holiday from a loaded file is still a holiday: its colour wins.
     if (style & nsHoliday)
         return colors.feasts;
     if (style & nsExternal)
         return colors.external;
-    return platformBackground(option);
+    return std::nullopt;
 }
 
-QColor textColorOf(int style, const PreviewColors& colors, const QStyleOptionViewItem& option)
+std::optional<QColor> ownTextColorOf(int style, const PreviewColors& colors)
 {
     if (style & nsOnce)
         return colors.once;
@@ -62,7 +68,34 @@ QColor textColorOf(int style, const PreviewColors& colors, const QStyleOptionVie
         return colors.repeat;
     if (style & nsSession)
         return colors.session;
-    return platformText(option);
+    return std::nullopt;
+}
+
+// How a label is painted: a line with colours of its own keeps them when selected and shows
+// the selection as the highlight around its label; a plain line takes the highlight behind it.
+// Either way the text is moved just far enough from its background to stay readable.
+struct LabelColors {
+    QColor background;
+    QColor text;
+    bool framed = false;
+};
+
+LabelColors labelColorsOf(int style, const PreviewColors& colors,
+                          const QStyleOptionViewItem& option)
+{
+    const std::optional<QColor> ownBackground = ownBackgroundOf(style, colors);
+    const std::optional<QColor> ownText = ownTextColorOf(style, colors);
+    const bool highlighted = isSelected(option) && !ownBackground && !ownText;
+    LabelColors label;
+    label.framed = isSelected(option) && !highlighted;
+    label.background =
+        ownBackground.value_or(highlighted ? highlightOf(option) : unselectedBackground(option));
+    label.text = ownText.value_or(option.palette.color(
+        colorGroupOf(option), highlighted ? QPalette::HighlightedText : QPalette::Text));
+    label.text = withContrast(label.text, label.background, ReadableContrast);
+    // White on a light highlight: the highlight darkens instead.
+    label.background = withContrast(label.background, label.text, ReadableContrast);
+    return label;
 }
 
 // The label as the style lays it out, one pixel further right and down (the bottom stays).
@@ -126,10 +159,18 @@ void PreviewItemDelegate::TreeErgebnisAdvancedCustomDrawItem(QPainter* painter,
     // The label is as wide as its text, as a tree label is: the colours end with the text.
     rect.setWidth(std::min(rect.width(), metrics.horizontalAdvance(text) + 2 * margin));
 
+    const LabelColors colors = labelColorsOf(style, *colors_, option);
     painter->save();
-    painter->fillRect(rect, backgroundOf(style, *colors_, option));
+    if (colors.framed) {
+        painter->fillRect(rect, highlightOf(option));
+        painter->fillRect(
+            rect.adjusted(SelectionFrame, SelectionFrame, -SelectionFrame, -SelectionFrame),
+            colors.background);
+    } else {
+        painter->fillRect(rect, colors.background);
+    }
     painter->setFont(font);
-    painter->setPen(textColorOf(style, *colors_, option));
+    painter->setPen(colors.text);
     painter->drawText(rect.adjusted(margin, 0, -margin, 0),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                       text);

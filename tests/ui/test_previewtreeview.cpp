@@ -1,6 +1,7 @@
 // PreviewTreeView as a real widget: the lines built from a preview, the selection, the colours
 // and fonts on the painted control, and the focus taken by a mouse move.
 #include "support/qtapplicationenvironment.h"
+#include "ui/contrast.h"
 #include "ui/previewmodel.h"
 #include "ui/previewtreeview.h"
 
@@ -274,9 +275,11 @@ TEST_P(PaintedLineTest, ShowsTheColoursOfItsStyleBits)
         }
     }
 
-    for (const QColor& textColor : {Once, Repeat, Session}) {
+    for (const QColor& kindColor : {Once, Repeat, Session}) {
+        // The kind's colour, moved as far as needed to be readable on the background.
+        const QColor textColor = withContrast(kindColor, background, 4.5);
         const int count = countPixels(image, line, textColor, 24);
-        if (textColor == paintCase.text) {
+        if (kindColor == paintCase.text) {
             EXPECT_GT(count, 10);
         } else {
             EXPECT_EQ(count, 0);
@@ -301,8 +304,9 @@ TEST_F(PaintedPreviewTest, AHolidayKeepsItsBackgroundWhenSelected)
     view.showTree(oneLine("Heute: Neujahr", nsBold | nsHoliday));
     ASSERT_TRUE(topLine(0)->isSelected());
 
+    // Inside the highlight that marks the selection around the label.
     const QRect line = lineRect(topLine(0));
-    EXPECT_GT(countPixels(shot(), line, Feasts), line.width() * line.height() / 2);
+    EXPECT_GT(countPixels(shot(), line, Feasts), line.width() * line.height() / 3);
 }
 
 TEST_F(PaintedPreviewTest, ASelectedPlainLineShowsTheSelection)
