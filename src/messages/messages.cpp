@@ -103,6 +103,7 @@ constexpr std::array Catalogue = {
             u"Die Datei «%s»\\nexistiert bereits. Bitte wählen Sie einen anderen Namen\\noder "
             u"ein anderes Verzeichnis."},
     Message{u"ErrUpdLoad", Error, u"Der Load-Befehl konnte in\\n«%s»\\nnicht eingefügt werden."},
+    Message{u"ErrNewFile", Error, u"Die Datei «%s»\\nkonnte nicht angelegt werden:\\n%s"},
     Message{u"EdInfo", Information, u"Termindatei wird mit %s bearbeitet."},
     Message{u"ErrEdit", Error, u"Termine werden bereits bearbeitet!"},
     Message{u"ErrEditNo", Error, u"Es konnte kein Editor gestartet werden!"},

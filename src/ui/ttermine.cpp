@@ -52,6 +52,7 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     createMenus();
 
     ResetIdle = new QTimer(this);
+    ResetIdle->setObjectName(QStringLiteral("ResetIdle"));
     ResetIdle->setInterval(1000);
     connect(ResetIdle, &QTimer::timeout, this, &TTermine::ResetIdleOnTimer);
     ResetIdle->start();
@@ -203,6 +204,9 @@ EvaluationInput TTermine::evaluationInput() const
 void TTermine::Listeaktualisieren1Click()
 {
     Reload();
+    // An editor that is still open is no longer waited for.
+    if (editorProcess() != 0)
+        stopWatchingEditor();
 }
 
 void TTermine::ResetIdleOnTimer()
@@ -228,21 +232,6 @@ void TTermine::SchliessenClick()
 void TTermine::lbCopyrightClick()
 {
     services_.urls.openUrl(QUrl(QString::fromLatin1(AuthorMail)));
-}
-
-void TTermine::PopupPrepare()
-{
-    // The entries after "Datei bearbeiten:" list the files of the last evaluation.
-    const QList<QAction*> actions = Popup->actions();
-    for (int i = 1; i < actions.size(); ++i) {
-        Popup->removeAction(actions[i]);
-        actions[i]->deleteLater();
-    }
-    QAction* heading = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
-    heading->setObjectName(QStringLiteral("Dateibearbeiten1"));
-    heading->setEnabled(false);
-    for (const QString& file : lists_.LoadedFiles)
-        Popup->addAction(file)->setEnabled(false);
 }
 
 // ---- views --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -68,6 +69,10 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     // Appointment files: load another main file, create a new one linked into the main file.
     void LadenClick();
     void btNeueDateiClick();
+    // A file entry of the tree's pop-up menu: open that file in the desktop's editor.
+    void PopupActionClick(QAction* item);
+    // The process id of the editor being watched; 0 when none is.
+    qint64 editorProcess() const { return EditorProcess; }
 
     // Settings: mode 0 loads and applies everything, mode 1 writes the window geometry.
     void LoadSettings(int mode);
@@ -126,6 +131,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void showMessage(MessageKind kind, const QString& id, const QStringList& args = {});
     void PopupPrepare();
     static FileDialogOptions appointmentFileDialog(const QString& programDir);
+    void editorEnded(qint64 pid);
+    void stopWatchingEditor();
     void applyWindowGeometry();
     void applyLookup(int lookup);
     void applyCoordinates();
@@ -135,6 +142,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     Settings settings_;
     AppointmentLists lists_;
     QString TerminFile;
+    qint64 EditorProcess = 0;
     // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
     FileDialogOptions FOpen;
     TSunrise Sunrise;

@@ -222,6 +222,9 @@ void TTermine::createMenus()
     QAction* refresh = Popup->addAction(QStringLiteral("Liste aktualisieren"));
     refresh->setObjectName(QStringLiteral("Listeaktualisieren1"));
     connect(refresh, &QAction::triggered, this, &TTermine::Listeaktualisieren1Click);
+    QAction* heading = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
+    heading->setObjectName(QStringLiteral("Dateibearbeiten1"));
+    heading->setEnabled(false);
 
     pmMonate = new QMenu(this);
     pmMonate->setObjectName(QStringLiteral("pmMonate"));

@@ -11,8 +11,13 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -52,6 +57,34 @@ class TTermineFilesTest : public ::testing::Test {
         window->show();
         QApplication::processEvents();
         return *window;
+    }
+
+    void writeSettings(const QByteArray& more)
+    {
+        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
+    }
+
+    QString status() { return window->findChild<QLabel*>("SBarPanel0")->text(); }
+    bool resetIdleRuns() { return window->findChild<QTimer*>("ResetIdle")->isActive(); }
+
+    // The file entries of the tree's pop-up menu, after "Liste aktualisieren" and the heading.
+    QList<QAction*> fileEntries() { return window->findChild<QMenu*>("Popup")->actions().mid(2); }
+    QStringList fileEntryCaptions()
+    {
+        QStringList captions;
+        for (QAction* entry : fileEntries())
+            captions << entry->text();
+        return captions;
+    }
+    void clickFileEntry(const QString& file)
+    {
+        for (QAction* entry : fileEntries()) {
+            if (entry->data().toString() == file) {
+                entry->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << file.toStdString();
     }
 
     QStringList treeTexts()
@@ -114,6 +147,211 @@ TEST_F(TTermineFilesTest, LoadingAMissingFileLeavesTheReportToTheEvaluation)
     EXPECT_EQ(w.terminFile(), programDir + "Fehlt.ini");
     EXPECT_TRUE(treeTexts().isEmpty());
     EXPECT_EQ(sounds.events, std::vector<std::string>{"warningBeep"});
+}
+
+// ---- a new file ----------------------------------------------------------------------------
+
+TEST_F(TTermineFilesTest, NewFileIsCreatedLinkedAtTheTopAndRead)
+{
+    QDir(programDir).mkdir("Termine");
+    writeAll(programDir + "Pindor.ini", "10.05.2012! Aus der Hauptdatei");
+    TTermine& w = open();
+    fileDialogs.answer(programDir + "Termine/Messe.ini");
+
+    w.btNeueDateiClick();
+
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseNewFile);
+    EXPECT_EQ(QDir(fileDialogs.requests[0].options.directory), QDir(programDir));
+    EXPECT_EQ(readAll(programDir + "Termine/Messe.ini"), "Termindatei f\xC3\xBCr Pindor\r\n");
+    EXPECT_EQ(readAll(programDir + "Pindor.ini"),
+              "load=Termine/Messe.ini,Messe\r\n10.05.2012! Aus der Hauptdatei\r\n");
+    EXPECT_EQ(w.terminFile(), programDir + "Pindor.ini");
+    EXPECT_EQ(w.lists().LoadedFiles, (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
+    EXPECT_EQ(fileEntryCaptions(), (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
+    EXPECT_TRUE(messages.shown.empty());
+
+    // The new file's entries carry its label.
+    writeAll(programDir + "Termine/Messe.ini", "11.05.2012! Aufbau\r\n");
+    w.Reload();
+    EXPECT_EQ(treeTexts(),
+              (QStringList{"Heute:", "Aus der Hauptdatei", "> Morgen:", "[Messe] Aufbau"}));
+}
+
+TEST_F(TTermineFilesTest, NewFileWithTheNameOfAnExistingFileChangesNothing)
+{
+    writeAll(programDir + "Alt.ini", "alt\r\n");
+    TTermine& w = open();
+    const int evaluations = w.evaluationCount();
+    fileDialogs.answer(programDir + "Alt.ini");
+
+    w.btNeueDateiClick();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              (ShownMessage{MessageKind::Error,
+                            "Die Datei «" + programDir +
+                                "Alt.ini»\n\rexistiert bereits. Bitte wählen Sie einen anderen "
+                                "Namen\n\roder ein anderes Verzeichnis."}));
+    EXPECT_EQ(readAll(programDir + "Alt.ini"), "alt\r\n");
+    EXPECT_EQ(readAll(programDir + "Pindor.ini"), "10.05.2012! Aus der Hauptdatei\r\n");
+    EXPECT_EQ(w.evaluationCount(), evaluations);
+}
+
+TEST_F(TTermineFilesTest, NewFileBesideAMissingMainFileStaysUnlinked)
+{
+    writeSettings("File=Fehlt.ini\r\n");
+    TTermine& w = open();
+    messages.shown.clear();
+    fileDialogs.answer(programDir + "Neu.ini");
+
+    w.btNeueDateiClick();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Der Load-Befehl konnte in\n\r«" + programDir +
+                                          "Fehlt.ini»\n\rnicht eingefügt werden.");
+    EXPECT_TRUE(QFile::exists(programDir + "Neu.ini"));
+    EXPECT_FALSE(QFile::exists(programDir + "Fehlt.ini"));
+    EXPECT_EQ(w.lists().LoadedFiles, QStringList{"Fehlt.ini"});
+}
+
+TEST_F(TTermineFilesTest, NewFileThatCannotBeCreatedLeavesTheMainFileAlone)
+{
+    TTermine& w = open();
+    const int evaluations = w.evaluationCount();
+    fileDialogs.answer(programDir + "fehlt/Neu.ini");
+
+    w.btNeueDateiClick();
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        "Die Datei «" + programDir + "fehlt/Neu.ini»\n\rkonnte nicht angelegt werden:\n\r"));
+    EXPECT_EQ(readAll(programDir + "Pindor.ini"), "10.05.2012! Aus der Hauptdatei\r\n");
+    EXPECT_EQ(w.evaluationCount(), evaluations);
+}
+
+// ---- the pop-up menu and the editor -----------------------------------------------------------
+
+TEST_F(TTermineFilesTest, FileEntriesAreSortedAndNameFilesLiterally)
+{
+    writeAll(programDir + "Pindor.ini", "load=zweit.ini,Z\r\nload=B&C.ini,B\r\n");
+    writeAll(programDir + "zweit.ini", "");
+    writeAll(programDir + "B&C.ini", "");
+    TTermine& w = open();
+    EXPECT_EQ(w.lists().LoadedFiles, (QStringList{"B&C.ini", "Pindor.ini", "zweit.ini"}));
+    EXPECT_EQ(fileEntryCaptions(), (QStringList{"B&&C.ini", "Pindor.ini", "zweit.ini"}));
+
+    // Rebuilt from the files of each evaluation.
+    writeAll(programDir + "Pindor.ini", "");
+    w.Reload();
+    EXPECT_EQ(fileEntryCaptions(), QStringList{"Pindor.ini"});
+}
+
+TEST_F(TTermineFilesTest, AMissingMainFileIsStillOfferedForEditing)
+{
+    TTermine& w = open();
+    fileDialogs.answer(programDir + "Fehlt.ini");
+    w.LadenClick();
+    EXPECT_EQ(fileEntryCaptions(), QStringList{"Fehlt.ini"});
+}
+
+TEST_F(TTermineFilesTest, EditorOpensTheFileAndItsEndReadsTheFilesAgain)
+{
+    writeSettings("Resettime=60\r\n");
+    TTermine& w = open();
+    clickFileEntry("Pindor.ini");
+
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0].file, programDir + "Pindor.ini");
+    EXPECT_EQ(launcher.opened[0].workingDirectory, programDir);
+    EXPECT_EQ(status(), "Termindatei wird mit /usr/bin/texteditor bearbeitet.");
+    EXPECT_EQ(w.editorProcess(), 4711);
+    EXPECT_FALSE(resetIdleRuns());
+
+    writeAll(programDir + "Pindor.ini", "11.05.2012! Nachgetragen\r\n");
+    const int evaluations = w.evaluationCount();
+    launcher.end(4711);
+
+    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+    EXPECT_EQ(treeTexts(), (QStringList{"> Morgen:", "Nachgetragen"}));
+    EXPECT_EQ(w.editorProcess(), 0);
+    EXPECT_TRUE(resetIdleRuns());
+    EXPECT_EQ(w.windowTitle(), "Pindor");
+}
+
+TEST_F(TTermineFilesTest, OnlyOneEditorAtATime)
+{
+    writeAll(programDir + "Pindor.ini", "load=zweit.ini,Z\r\n");
+    writeAll(programDir + "zweit.ini", "");
+    open();
+    clickFileEntry("Pindor.ini");
+    clickFileEntry("zweit.ini");
+    EXPECT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(status(), "Termine werden bereits bearbeitet!");
+}
+
+TEST_F(TTermineFilesTest, AnEditorThatCannotStartIsReportedInTheStatusLine)
+{
+    writeSettings("Resettime=60\r\n");
+    launcher.application.clear();
+    launcher.startSucceeds = false;
+    TTermine& w = open();
+    sounds.events.clear();
+
+    clickFileEntry("Pindor.ini");
+
+    EXPECT_EQ(status(), "Es konnte kein Editor gestartet werden!");
+    EXPECT_EQ(sounds.events, std::vector<std::string>{"warningBeep"});
+    EXPECT_EQ(w.editorProcess(), 0);
+    EXPECT_TRUE(resetIdleRuns());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TTermineFilesTest, RefreshingTheListStopsWatchingTheEditor)
+{
+    writeSettings("Resettime=60\r\n");
+    TTermine& w = open();
+    clickFileEntry("Pindor.ini");
+    w.Listeaktualisieren1Click();
+    EXPECT_EQ(w.editorProcess(), 0);
+    EXPECT_TRUE(resetIdleRuns());
+
+    const int evaluations = w.evaluationCount();
+    launcher.end(4711);
+    EXPECT_EQ(w.evaluationCount(), evaluations);
+}
+
+TEST_F(TTermineFilesTest, AnEditorThatHandsTheFileOnHasEndedAtOnce)
+{
+    launcher.givesProcess = false;
+    TTermine& w = open();
+    const int evaluations = w.evaluationCount();
+    clickFileEntry("Pindor.ini");
+    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+    EXPECT_EQ(w.editorProcess(), 0);
+    clickFileEntry("Pindor.ini");
+    EXPECT_EQ(launcher.opened.size(), 2u);
+}
+
+// Right click on the tree: the pop-up menu, unless AllowEdit takes it away.
+TEST_F(TTermineFilesTest, AllowEditDecidesWhetherTheTreeHasItsMenu)
+{
+    for (const bool allowEdit : {false, true}) {
+        writeSettings(allowEdit ? "AllowEdit=1\r\n" : "");
+        open();
+        auto* tree = window->findChild<QTreeWidget*>("TreeErgebnis");
+        QWidget* shown = nullptr;
+        QTimer::singleShot(200, [&shown] {
+            shown = QApplication::activePopupWidget();
+            if (shown)
+                shown->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                tree->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(tree->viewport(), &click);
+        QTest::qWait(300);
+        EXPECT_EQ(shown == window->findChild<QMenu*>("Popup"), !allowEdit) << allowEdit;
+    }
 }
 
 }  // namespace
