@@ -77,8 +77,7 @@ void sortLoadedFiles(QStringList& loadedFiles, const QString& mainFile)
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(loadedFiles.begin(), loadedFiles.end(), collator);
-    // File names differ by case on this system, so the main file is looked for exactly.
-    if (!loadedFiles.contains(mainFile))
+    if (!loadedFiles.contains(mainFile, Qt::CaseInsensitive))
         loadedFiles.append(mainFile);
 }
 

@@ -60,13 +60,17 @@ GObjectPtr<GAppInfo> defaultApplication(const QString& path)
     return GObjectPtr<GAppInfo>(g_app_info_get_default_for_type(type.get(), FALSE));
 }
 
-// The application's program, found on the search path; empty when it is not there.
+// The application's program, found on the search path; empty when it is not there. It is the
+// first word of the command line, read with the quoting rules of desktop entries, so a program
+// path with blanks is whole.
 QString programOf(GAppInfo* app)
 {
-    const char* executable = g_app_info_get_executable(app);
-    if (!executable || !*executable)
+    const char* commandLine = g_app_info_get_commandline(app);
+    gchar** argv = nullptr;
+    if (!commandLine || !g_shell_parse_argv(commandLine, nullptr, &argv, nullptr))
         return {};
-    const GString found(g_find_program_in_path(executable));
+    const GString found(g_find_program_in_path(argv[0]));
+    g_strfreev(argv);
     return found ? QFile::decodeName(found.get()) : QString();
 }
 
@@ -96,7 +100,7 @@ QString GioProcessLauncher::defaultApplicationFor(const QString& file)
     if (!app)
         return {};
     const QString program = programOf(app.get());
-    return program.isEmpty() ? QString::fromUtf8(g_app_info_get_executable(app.get())) : program;
+    return program.isEmpty() ? QString::fromUtf8(g_app_info_get_name(app.get())) : program;
 }
 
 std::optional<qint64> GioProcessLauncher::openWithDefaultApplication(
