@@ -2,6 +2,7 @@
 
 #include "calendar/calendargrid.h"
 #include "calendar/datetime.h"
+#include "calendar/markcolors.h"
 #include "calendar/marktype.h"
 #include "calendar/monthlayout.h"
 #include "calendar/tcolor.h"
@@ -142,11 +143,11 @@ class TMarkCalendar : public CalendarGrid {
     bool FUpdating = false;
     bool FUseCurrentDate = true;
     std::array<std::forward_list<TMarkEntry>, 12> MarkList;
-    quint32 FColorOnce = 0x000000FF;
-    quint32 FColorSession = 0x00009933;
-    quint32 FColorRepeat = 0x00990033;
-    quint32 FColorExternal = 0x0066FFFF;
-    quint32 FColorFeasts = 0x00CCCCCC;
+    quint32 FColorOnce = DefaultColorOnce;
+    quint32 FColorSession = DefaultColorSession;
+    quint32 FColorRepeat = DefaultColorRepeat;
+    quint32 FColorExternal = DefaultColorExternal;
+    quint32 FColorFeasts = DefaultColorFeasts;
 };
 
 }  // namespace pindor

@@ -1,13 +1,14 @@
 #include "cliapp.h"
 
-#include "messages/messages.h"
-#include "settings/settings.h"
 #include "appointments/evaluation.h"
 #include "astro/suntimes.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
+#include "messages/messages.h"
+#include "settings/settings.h"
 #include "system/clock.h"
 #include "system/programdir.h"
+#include "ui/evaluationsetup.h"
 #include "ui/previewmodel.h"
 
 #include <QDir>
@@ -130,20 +131,16 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
     applyOverrides(options, settings);
 
     CliEffects effects(err);
-    EvaluationInput input;
-    input.today = options.today.value_or(clock.today());
-    input.selectedDate = options.date.value_or(input.today);
-    input.lookup = settings.Lookup;
-    input.holidays = {settings.ShowFeasts, settings.FeastsD, settings.FeastsUS};
-    input.sunrise = sunriseFromSettings(settings);
-    input.programDir = programDir;
+    const DayNumber today = options.today.value_or(clock.today());
+    const EvaluationInput input =
+        evaluationInput(settings, programDir, today, options.date.value_or(today));
 
-    if (sunPanelState(*input.sunrise) == SunPanelState::OutOfRange)
+    const SettingsCheck check = checkSettings(settings, programDir);
+    if (check.coordinatesOutOfRange)
         effects.report("ErrNoSun", loadMessage(u"ErrNoSun"));
-    const MainFile mainFile = resolveMainFile(settings.File, programDir);
-    if (!mainFile.exists)
+    if (!check.mainFile.exists)
         effects.report("ErrFile", loadMessage(u"ErrFile"));
-    QString terminFile = mainFile.path;
+    QString terminFile = check.mainFile.path;
     AppointmentLists lists;
     evaluateMainFile(input, lists, terminFile, effects);
 

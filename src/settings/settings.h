@@ -1,6 +1,7 @@
 #pragma once
 
 #include "astro/sunrise.h"
+#include "calendar/markcolors.h"
 
 #include <QString>
 #include <QStringView>
@@ -9,15 +10,9 @@
 
 namespace pindor {
 
-// Colour defaults, 0x00BBGGRR.
-constexpr std::uint32_t DefaultColorOnce = 255;
-constexpr std::uint32_t DefaultColorRepeat = 10027059;
-constexpr std::uint32_t DefaultColorSession = 39219;
-constexpr std::uint32_t DefaultColorExternal = 6750207;
-constexpr std::uint32_t DefaultColorFeasts = 13421772;
-
-// Every value of PDRStart.ini as read, with the reading rules applied (defaults for missing or
-// unreadable values, Preview capped at 365). Field names are the keys.
+// Every value of PDRStart.ini as read, with the reading rules of the settings table applied
+// (defaults for missing, unreadable or out-of-range values). Field names are the keys; the
+// initial values are the keys' defaults.
 struct Settings {
     // [Start]
     bool ConfigHidden = false;
@@ -36,6 +31,7 @@ struct Settings {
     bool NoClose = false;
     int NewDefault = -1;
     bool AllowEdit = false;
+    bool OnlyOne = true;  // leave the entry tab after an add ("In der Termineingabe bleiben" off)
     QString File = QStringLiteral("Pindor.ini");
     bool ShowFeasts = true;
     bool FeastsD = true;
@@ -60,6 +56,8 @@ inline constexpr QStringView SectionSun = u"Sun";
 constexpr int MaxPreview = 365;
 // The month range of the track bar and the evaluation.
 constexpr int MaxLookup = 999999;
+// The longest idle reset a timer holds: its interval is Resettime x 1000 milliseconds in an int.
+constexpr int MaxResettime = 2147483;
 
 // Reads the settings file; a missing or unreadable file gives the defaults. Never fails.
 // Section and key names compare case-insensitively; a value that does not read as its type

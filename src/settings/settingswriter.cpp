@@ -1,7 +1,8 @@
 #include "settingswriter.h"
 
-#include "settings/inifile.h"
+#include "astro/suntimes.h"
 #include "calendar/dateformat.h"
+#include "settings/inifile.h"
 
 namespace pindor {
 
@@ -21,152 +22,76 @@ Rule write(const QString& value)
 const Rule Remove{Action::Remove, {}};
 const Rule Keep{Action::Keep, {}};
 
-// The number a numeric field holds; a field that holds no number counts as 0.
-int fieldValue(const QString& text)
+double coordinateOf(const SettingsForm& form, SettingKey key)
 {
-    return text.trimmed().toInt();
-}
-
-Rule oneWhenChecked(bool checked)
-{
-    return checked ? write(QStringLiteral("1")) : Remove;
-}
-
-Rule removedWhenChecked(bool checked, const QString& uncheckedValue)
-{
-    return checked ? Remove : write(uncheckedValue);
-}
-
-Rule removedWhenText(const QString& text, QStringView defaultText)
-{
-    return text == defaultText ? Remove : write(text);
-}
-
-Rule colour(std::uint32_t value, std::uint32_t defaultValue)
-{
-    return value == defaultValue ? Remove : write(QString::number(value));
-}
-
-// A summer-time combo stores its entry's number (1-based); its default entry removes the key.
-Rule comboEntry(int position, int defaultPosition, int entries)
-{
-    if (position == defaultPosition || position < 0 || position >= entries)
-        return Remove;
-    return write(QString::number(position + 1));
+    return parseDecimal(form[key]).value_or(0);
 }
 
 Rule coordinate(const SettingsForm& form, const QString& text)
 {
     if (!coordinatesSavable(form))
         return Keep;
-    const double longitude = parseDecimal(form.kfLongitude).value_or(0);
-    const double latitude = parseDecimal(form.kfLatitude).value_or(0);
-    return longitude != 0 && latitude != 0 ? write(text) : Remove;
+    const bool bothSet = coordinateOf(form, SettingKey::Longitude) != 0 &&
+                         coordinateOf(form, SettingKey::Latitude) != 0;
+    return bothSet ? write(text) : Remove;
 }
 
-constexpr int Months = 12;
-constexpr int SundayEntries = 5;
-constexpr int MarchPosition = 2;
-constexpr int OctoberPosition = 9;
-constexpr int LastSundayPosition = 4;
-constexpr int DTypeEntries = 8;  // "Letzten merken" and the seven entry kinds
+Rule ruleFor(const SettingRow& row, const SettingsForm& form)
+{
+    const QString& text = form[row.key];
+    switch (row.rule) {
+        case WriteRule::Always:
+            return write(text);
+        case WriteRule::RemovedWhenDefault: {
+            const QString defaultText = fieldText(row, Settings{});
+            return text.compare(defaultText, Qt::CaseInsensitive) == 0 ? Remove : write(text);
+        }
+        case WriteRule::RemovedBelow:
+            // A field that holds no number counts as 0.
+            return text.trimmed().toInt() >= row.writtenFrom ? write(text) : Remove;
+        case WriteRule::OneWhenSet:
+            return text == u"1" ? write(QStringLiteral("1")) : Keep;
+        case WriteRule::Coordinate:
+            return coordinate(form, text);
+    }
+    return Keep;
+}
 
 }  // namespace
 
-SettingsForm settingsForm(const Settings& s)
+SettingsForm settingsForm(const Settings& settings)
 {
-    const auto number = [](int value) { return QString::number(value); };
-    SettingsForm f;
-    f.kfPreview = s.Preview == 0 ? QString() : number(std::min(s.Preview, MaxPreview));
-    f.kfFontSize = number(s.Fontsize);
-    f.kfResetTime = number(s.Resettime);
-    f.kfLookup = number(s.Lookup);
-    f.kfFarbeEinmal = s.ColorOnce;
-    f.kfFarbeRepeat = s.ColorRepeat;
-    f.kfFarbeSession = s.ColorSession;
-    f.kfFarbeExternal = s.ColorExternal;
-    f.kfFarbeFeier = s.ColorFeasts;
-    f.kfFullscreen = s.Fullscreen;
-    f.kfWW = number(s.WW.value_or(540));
-    f.kfWH = number(s.WH.value_or(500));
-    f.kfWL = number(s.WL.value_or(0));
-    f.kfWT = number(s.WT.value_or(0));
-    f.kfWinsize = s.Winsize;
-    f.kfNoClose = s.NoClose;
-    const int kindPosition = s.NewDefault + 1;
-    f.kfDType = kindPosition >= 0 && kindPosition < DTypeEntries ? kindPosition : -1;
-    f.kfDAllow = !s.AllowEdit;
-    f.kfDFile = s.File;
-    f.kfFeiertage = s.ShowFeasts;
-    f.kfFeierD = s.FeastsD;
-    f.kfFeierUS = s.FeastsUS;
-    f.kfLongitude = formatCoordinate(s.Longitude);
-    f.kfLatitude = formatCoordinate(s.Latitude);
-    f.kfSummerStartMonth = s.StartMonth - 1;
-    f.kfSummerStartDay = s.StartDay - 1;
-    f.kfSummerEndMonth = s.EndMonth - 1;
-    f.kfSummerEndDay = s.EndDay - 1;
-    f.kfSummerOffset = number(s.Offset);
-    return f;
+    SettingsForm form;
+    for (const SettingRow& row : settingsTable())
+        form[row.key] = fieldText(row, settings);
+    return form;
 }
 
 bool coordinatesSavable(const SettingsForm& form)
 {
-    const double longitude = parseDecimal(form.kfLongitude).value_or(0);
-    const double latitude = parseDecimal(form.kfLatitude).value_or(0);
-    return longitude > -180 && longitude < 180 && latitude > -90 && latitude < 90;
+    return coordinatesInRange(coordinateOf(form, SettingKey::Longitude),
+                              coordinateOf(form, SettingKey::Latitude));
 }
 
-std::vector<SettingsWrite> settingsWrites(const SettingsForm& f)
+std::vector<SettingsWrite> settingsWrites(const SettingsForm& form)
 {
-    const QStringView start = SectionStart;
-    const QStringView sun = SectionSun;
-    const auto row = [](QStringView section, QStringView key, const Rule& rule) {
-        return SettingsWrite{section, key, rule.action, rule.value};
-    };
-    const int resetSeconds = fieldValue(f.kfResetTime);
-    const int lookupMonths = fieldValue(f.kfLookup);
-
-    return {
-        row(start, u"ConfigHidden", f.kfHideConfig ? write(QStringLiteral("1")) : Keep),
-        row(start, u"Preview", write(f.kfPreview)),
-        row(start, u"Fontsize", removedWhenText(f.kfFontSize, u"10")),
-        row(start, u"ResetTime", resetSeconds > 0 ? write(f.kfResetTime) : Remove),
-        row(start, u"Lookup", lookupMonths >= 6 ? write(f.kfLookup) : Remove),
-        row(start, u"ColorOnce", colour(f.kfFarbeEinmal, DefaultColorOnce)),
-        row(start, u"ColorRepeat", colour(f.kfFarbeRepeat, DefaultColorRepeat)),
-        row(start, u"ColorSession", colour(f.kfFarbeSession, DefaultColorSession)),
-        row(start, u"ColorExternal", colour(f.kfFarbeExternal, DefaultColorExternal)),
-        row(start, u"ColorFeasts", colour(f.kfFarbeFeier, DefaultColorFeasts)),
-        row(start, u"Fullscreen", oneWhenChecked(f.kfFullscreen)),
-        row(start, u"WW", write(f.kfWW)),
-        row(start, u"WH", write(f.kfWH)),
-        row(start, u"WL", write(f.kfWL)),
-        row(start, u"WT", write(f.kfWT)),
-        row(start, u"Winsize", removedWhenChecked(f.kfWinsize, QStringLiteral("0"))),
-        row(start, u"NoClose", oneWhenChecked(f.kfNoClose)),
-        row(start, u"NewDefault", f.kfDType >= 1 ? write(QString::number(f.kfDType - 1)) : Remove),
-        row(start, u"AllowEdit", removedWhenChecked(f.kfDAllow, QStringLiteral("1"))),
-        row(start, u"OnlyOne", removedWhenChecked(f.kfEinzelneTermineingabe, QStringLiteral("1"))),
-        row(start, u"File", f.kfDFile.toUpper() == u"PINDOR.INI" ? Remove : write(f.kfDFile)),
-        row(start, u"ShowFeasts", removedWhenChecked(f.kfFeiertage, QStringLiteral("0"))),
-        row(start, u"FeastsD", removedWhenChecked(f.kfFeierD, QStringLiteral("0"))),
-        row(start, u"FeastsUS", oneWhenChecked(f.kfFeierUS)),
-        row(sun, u"Longitude", coordinate(f, f.kfLongitude)),
-        row(sun, u"Latitude", coordinate(f, f.kfLatitude)),
-        row(sun, u"StartMonth", comboEntry(f.kfSummerStartMonth, MarchPosition, Months)),
-        row(sun, u"StartDay", comboEntry(f.kfSummerStartDay, LastSundayPosition, SundayEntries)),
-        row(sun, u"EndMonth", comboEntry(f.kfSummerEndMonth, OctoberPosition, Months)),
-        row(sun, u"EndDay", comboEntry(f.kfSummerEndDay, LastSundayPosition, SundayEntries)),
-        row(sun, u"Offset", removedWhenText(f.kfSummerOffset, u"1")),
-    };
+    std::vector<SettingsWrite> writes;
+    for (const SettingRow& row : settingsTable()) {
+        const Rule rule = ruleFor(row, form);
+        writes.push_back({row.section, row.writtenName, rule.action, rule.value});
+    }
+    return writes;
 }
 
 SaveResult saveSettings(const QString& iniPath, const SettingsForm& form)
 {
     SaveResult result;
-    result.coordinatesRejected = !coordinatesSavable(form);
+    const bool coordinatesRejected = !coordinatesSavable(form);
+    const QStringView firstCoordinate = settingRow(SettingKey::Longitude).writtenName;
     for (const SettingsWrite& w : settingsWrites(form)) {
+        // Rejected coordinates are reported only when the save gets that far.
+        if (w.key == firstCoordinate)
+            result.coordinatesRejected = coordinatesRejected;
         if (w.action == Action::Keep)
             continue;
         const bool ok = editIniFile(iniPath, [&](IniFile& ini) {
@@ -186,10 +111,14 @@ bool writeWindowGeometry(const QString& iniPath, int width, int height, int left
     if (!readSettings(iniPath).Winsize)
         return true;
     return editIniFile(iniPath, [&](IniFile& ini) {
-        bool changed = ini.setValue(SectionStart, u"WW", QString::number(width));
-        changed |= ini.setValue(SectionStart, u"WH", QString::number(height));
-        changed |= ini.setValue(SectionStart, u"WL", QString::number(left));
-        changed |= ini.setValue(SectionStart, u"WT", QString::number(top));
+        const auto set = [&ini](SettingKey key, int value) {
+            const SettingRow& row = settingRow(key);
+            return ini.setValue(row.section, row.writtenName, QString::number(value));
+        };
+        bool changed = set(SettingKey::WW, width);
+        changed |= set(SettingKey::WH, height);
+        changed |= set(SettingKey::WL, left);
+        changed |= set(SettingKey::WT, top);
         return changed;
     });
 }

@@ -1,51 +1,34 @@
 #pragma once
 
-#include "settings/settings.h"
 #include "calendar/datetime.h"
+#include "settings/settings.h"
+#include "settings/settingstable.h"
 
 #include <QString>
 #include <QStringView>
-#include <cstdint>
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace pindor {
 
-// What the configuration tab's fields hold when the user saves, named after the fields.
-// Texts are the fields' texts; positions are the combos' selected positions (-1: none).
-struct SettingsForm {
-    bool kfHideConfig = false;
-    QString kfPreview;
-    QString kfFontSize;
-    QString kfResetTime;
-    QString kfLookup;
-    std::uint32_t kfFarbeEinmal = DefaultColorOnce;
-    std::uint32_t kfFarbeRepeat = DefaultColorRepeat;
-    std::uint32_t kfFarbeSession = DefaultColorSession;
-    std::uint32_t kfFarbeExternal = DefaultColorExternal;
-    std::uint32_t kfFarbeFeier = DefaultColorFeasts;
-    bool kfFullscreen = false;
-    QString kfWW, kfWH, kfWL, kfWT;
-    bool kfWinsize = true;
-    bool kfNoClose = false;
-    int kfDType = 0;                       // 0 "Letzten merken", k >= 1 entry-form kind k - 1
-    bool kfDAllow = true;                  // shows the opposite of AllowEdit
-    bool kfEinzelneTermineingabe = false;  // "In der Termineingabe bleiben"
-    QString kfDFile;
-    bool kfFeiertage = true;
-    bool kfFeierD = true;
-    bool kfFeierUS = false;
-    QString kfLongitude, kfLatitude;  // "8,5000"
-    int kfSummerStartMonth = 2;       // 0 "Januar" ... 11 "Dezember"
-    int kfSummerStartDay = 4;         // 0 "ersterSonntag" ... 4 "letzter Sonntag"
-    int kfSummerEndMonth = 9;
-    int kfSummerEndDay = 4;
-    QString kfSummerOffset;
+// What the configuration tab's fields hold, one text per key, as the key's value would be
+// written: a number field's text, "1" or "0" for the key a box stands for (an inverted box is
+// already turned round), a list's stored number, a colour in decimal, a coordinate as the field
+// shows it ("8,5000"), a text as it is.
+class SettingsForm {
+  public:
+    QString& operator[](SettingKey key) { return fields_[std::size_t(key)]; }
+    const QString& operator[](SettingKey key) const { return fields_[std::size_t(key)]; }
+    bool operator==(const SettingsForm&) const = default;
+
+  private:
+    std::array<QString, SettingKeyCount> fields_;
 };
 
-// The fields as opening the tab fills them from the file. The caller then puts the window's
-// current geometry into kfWW..kfWT and the track bar's maximum into kfLookup (these show the
-// running program, not the file); kfHideConfig and kfEinzelneTermineingabe keep their state.
+// The fields as the settings fill them. Opening the tab then puts the window's current geometry
+// into WW..WT and the track bar's maximum into Lookup (these show the running program, not the
+// file); ConfigHidden and OnlyOne keep what their boxes show.
 SettingsForm settingsForm(const Settings& settings);
 
 // One key's fate in a save.

@@ -5,6 +5,7 @@
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
 #include "dayofyearpanel.h"
+#include "evaluationsetup.h"
 #include "messages/messages.h"
 #include "previewmodel.h"
 #include "previewtreeview.h"
@@ -191,14 +192,8 @@ void TTermine::evaluateAndShow()
 
 EvaluationInput TTermine::evaluationInput() const
 {
-    EvaluationInput input;
-    input.selectedDate = Calendar1->CalendarDate();
-    input.lookup = MonatTrackBar->maximum();
-    input.today = services_.clock.today();
-    input.holidays = {settings_.ShowFeasts, settings_.FeastsD, settings_.FeastsUS};
-    input.sunrise = Sunrise;
-    input.programDir = services_.programDir;
-    return input;
+    return pindor::evaluationInput(settings_, services_.programDir, services_.clock.today(),
+                                   Calendar1->CalendarDate());
 }
 
 void TTermine::Listeaktualisieren1Click()

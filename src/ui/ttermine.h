@@ -76,6 +76,9 @@ class TTermine : public QMainWindow, private EvaluationEffects {
 
     // Settings: mode 0 loads and applies everything, mode 1 writes the window geometry.
     void LoadSettings(int mode);
+    void loadAndApplySettings();
+    // The closing mode: the geometry goes to the file when Winsize is on.
+    void saveWindowGeometry();
 
     // Views.
     void BuildTree();
@@ -135,7 +138,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void stopWatchingEditor();
     void applyWindowGeometry();
     void applyLookup(int lookup);
-    void applyCoordinates();
+    void applyCoordinates(bool outOfRange);
+    void applyMainFile(const MainFile& mainFile);
     void recordInput();
 
     const TTermineServices services_;

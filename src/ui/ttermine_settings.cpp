@@ -1,11 +1,12 @@
 // Applying PDRStart.ini to the window.
-#include "messages/messages.h"
-#include "settings/settingswriter.h"
 #include "appointments/evaluation.h"
 #include "astro/suntimes.h"
 #include "calendar/markcalendar.h"
+#include "evaluationsetup.h"
+#include "messages/messages.h"
 #include "navigation.h"
 #include "previewtreeview.h"
+#include "settings/settingswriter.h"
 #include "sunpanel.h"
 #include "system/clock.h"
 #include "ttermine.h"
@@ -21,26 +22,35 @@ namespace pindor {
 
 void TTermine::LoadSettings(int mode)
 {
-    const QString iniPath = settingsPath(services_.programDir);
-    if (mode == 1) {
-        // The size without the frame, as resize() takes it back: otherwise the window would grow
-        // by its decoration on every start.
-        writeWindowGeometry(iniPath, width(), height(), x(), y());
-        return;
-    }
-    settings_ = readSettings(iniPath);
+    if (mode == 1)
+        saveWindowGeometry();
+    else
+        loadAndApplySettings();
+}
+
+void TTermine::saveWindowGeometry()
+{
+    // The size without the frame, as resize() takes it back: otherwise the window would grow by
+    // its decoration on every start.
+    writeWindowGeometry(settingsPath(services_.programDir), width(), height(), x(), y());
+}
+
+void TTermine::loadAndApplySettings()
+{
+    settings_ = readSettings(settingsPath(services_.programDir));
+    const SettingsCheck check = checkSettings(settings_, services_.programDir);
 
     PC->setTabVisible(PC->indexOf(pcKonfiguration), !settings_.ConfigHidden);
     Preview = settings_.Preview;
     TreeErgebnis->setFontSize(settings_.Fontsize);
-    ResetInterval = settings_.Resettime > 0 ? settings_.Resettime * 1000 : 0;
+    ResetInterval = settings_.Resettime * 1000;  // the reader keeps it within an int
     if (ResetInterval > 0) {
         ResetIdle->setInterval(ResetInterval);
         ResetIdle->start();
     }
     applyLookup(settings_.Lookup);
     Sunrise = sunriseFromSettings(settings_);
-    applyCoordinates();
+    applyCoordinates(check.coordinatesOutOfRange);
     TreeErgebnis->setColors(settings_.ColorOnce, settings_.ColorRepeat, settings_.ColorSession,
                             settings_.ColorExternal, settings_.ColorFeasts);
     applyWindowGeometry();
@@ -51,9 +61,13 @@ void TTermine::LoadSettings(int mode)
     }
     TreeErgebnis->setContextMenuPolicy(settings_.AllowEdit ? Qt::NoContextMenu
                                                            : Qt::CustomContextMenu);
+    applyMainFile(check.mainFile);
+    PopupPrepare();
+}
 
+void TTermine::applyMainFile(const MainFile& mainFile)
+{
     lists_.LoadedFiles.clear();
-    const MainFile mainFile = resolveMainFile(settings_.File, services_.programDir);
     TerminFile = mainFile.path;
     if (mainFile.exists) {
         lists_.LoadedFiles = {relativeToProgramDir(TerminFile, services_.programDir)};
@@ -61,7 +75,6 @@ void TTermine::LoadSettings(int mode)
         services_.sounds.warningBeep();
         showMessage(MessageKind::Error, QStringLiteral("ErrFile"));
     }
-    PopupPrepare();
 }
 
 void TTermine::applyLookup(int lookup)
@@ -74,20 +87,16 @@ void TTermine::applyLookup(int lookup)
     MonatTrackBar->setToolTip(loadMessage(u"HLookup", {QString::number(maximum)}));
 }
 
-void TTermine::applyCoordinates()
+void TTermine::applyCoordinates(bool outOfRange)
 {
-    switch (sunPanelState(Sunrise)) {
-        case SunPanelState::Shown:
-            PSun->show();
-            SunTimes(services_.clock.now());
-            break;
-        case SunPanelState::OutOfRange:
-            PSun->hide();
-            showMessage(MessageKind::Error, QStringLiteral("ErrNoSun"));
-            break;
-        case SunPanelState::Hidden:
-            PSun->hide();
-            break;
+    if (outOfRange) {
+        PSun->hide();
+        showMessage(MessageKind::Error, QStringLiteral("ErrNoSun"));
+    } else if (sunPanelState(Sunrise) == SunPanelState::Shown) {
+        PSun->show();
+        SunTimes(services_.clock.now());
+    } else {
+        PSun->hide();
     }
 }
 

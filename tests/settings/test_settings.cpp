@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace pindor;
 
@@ -136,4 +137,56 @@ TEST(Settings, NumbersOutsideTheirRangeReadAsDefaults)
     const Settings s = readSettings(dataFile("out_of_range.ini"));
     EXPECT_EQ(s.Lookup, 6);
     EXPECT_EQ(s.Offset, 1);
+}
+
+TEST(Settings, EachNumberWithinTheRangeItsUseHolds)
+{
+    // A window of 30000 pixels takes gigabytes, an idle reset above 2147483 s overflows the
+    // timer's milliseconds, a negative preview has no days: such values read as the default.
+    struct Case {
+        const char* line;
+        std::function<QString(const Settings&)> value;
+        const char* expected;
+    };
+    const auto number = [](int Settings::*member) {
+        return [member](const Settings& s) { return QString::number(s.*member); };
+    };
+    const auto edge = [](std::optional<int> Settings::*member) {
+        return [member](const Settings& s) {
+            return s.*member ? QString::number(*(s.*member)) : QStringLiteral("default");
+        };
+    };
+    const Case cases[] = {
+        {"Preview=-1", number(&Settings::Preview), "30"},
+        {"Preview=-2147483648", number(&Settings::Preview), "30"},
+        {"Preview=0", number(&Settings::Preview), "0"},
+        {"Preview=365", number(&Settings::Preview), "365"},
+        {"Preview=2147483647", number(&Settings::Preview), "365"},
+        {"Resettime=2147483", number(&Settings::Resettime), "2147483"},
+        {"Resettime=2147484", number(&Settings::Resettime), "0"},
+        {"Resettime=-5", number(&Settings::Resettime), "0"},
+        {"Fontsize=0", number(&Settings::Fontsize), "10"},
+        {"Fontsize=1000", number(&Settings::Fontsize), "10"},
+        {"Fontsize=14", number(&Settings::Fontsize), "14"},
+        {"Lookup=1000000", number(&Settings::Lookup), "6"},
+        {"NewDefault=6", number(&Settings::NewDefault), "6"},
+        {"NewDefault=7", number(&Settings::NewDefault), "-1"},
+        {"WW=9999", edge(&Settings::WW), "9999"},
+        {"WW=30000", edge(&Settings::WW), "default"},
+        {"WH=2147483647", edge(&Settings::WH), "default"},
+        {"WH=479", edge(&Settings::WH), "default"},
+        {"WL=-20", edge(&Settings::WL), "-20"},
+        {"WL=-30000", edge(&Settings::WL), "default"},
+        {"WT=0", edge(&Settings::WT), "0"},
+        {"WT=2147483647", edge(&Settings::WT), "default"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[Start]\n") + c.line + '\n');
+        file.close();
+        EXPECT_EQ(c.value(readSettings(path)), QString::fromUtf8(c.expected)) << c.line;
+    }
 }

@@ -1,8 +1,8 @@
 // Saving the configuration tab: each key's rule, the file's other lines, window geometry and
 // the once-per-day date.
+#include "calendar/dates.h"
 #include "settings/inifile.h"
 #include "settings/settingswriter.h"
-#include "calendar/dates.h"
 
 #include "support/files.h"
 
@@ -29,10 +29,10 @@ std::optional<QString> storedValue(const QString& path, QStringView section, QSt
 SettingsForm freshForm()
 {
     SettingsForm form = settingsForm(Settings{});
-    form.kfWW = QStringLiteral("540");
-    form.kfWH = QStringLiteral("500");
-    form.kfWL = QStringLiteral("690");
-    form.kfWT = QStringLiteral("290");
+    form[SettingKey::WW] = QStringLiteral("540");
+    form[SettingKey::WH] = QStringLiteral("500");
+    form[SettingKey::WL] = QStringLiteral("690");
+    form[SettingKey::WT] = QStringLiteral("290");
     return form;
 }
 
@@ -72,8 +72,8 @@ TEST_F(SettingsWriterTest, SavingKeepsCommentsOtherSectionsAndToday)
              "[Sun]\r\n"
              "Offset=2\r\n");
     SettingsForm form = freshForm();
-    form.kfFontSize = QStringLiteral("10");
-    form.kfSummerOffset = QStringLiteral("1");
+    form[SettingKey::Fontsize] = QStringLiteral("10");
+    form[SettingKey::Offset] = QStringLiteral("1");
     ASSERT_TRUE(saveSettings(path, form).written);
     EXPECT_EQ(readAll(path), QByteArray("; my settings\r\n"
                                         "[Start]\r\n"
@@ -93,112 +93,76 @@ TEST_F(SettingsWriterTest, SavingKeepsCommentsOtherSectionsAndToday)
 
 TEST(SettingsWrites, EachKeyByItsRule)
 {
+    // The field's text is what the key would hold: "1"/"0" for the key a box stands for (so
+    // "Manuelle Bearbeitung zulassen" checked is AllowEdit "0"), the stored number for a list.
     struct Case {
         const char* name;
-        std::function<void(SettingsForm&)> change;
+        SettingKey field;
+        const char* text;
         QStringView section;
         QStringView key;
         SettingsWrite::Action action;
         const char* value = "";
     };
     using enum SettingsWrite::Action;
+    using enum SettingKey;
     const QStringView start = SectionStart;
     const QStringView sun = SectionSun;
     const Case cases[] = {
-        {"hide config checked", [](SettingsForm& f) { f.kfHideConfig = true; }, start,
-         u"ConfigHidden", Write, "1"},
-        {"hide config unchecked keeps the key", [](SettingsForm& f) { f.kfHideConfig = false; },
-         start, u"ConfigHidden", Keep},
-        {"preview always", [](SettingsForm& f) { f.kfPreview = QStringLiteral("14"); }, start,
-         u"Preview", Write, "14"},
-        {"preview blank", [](SettingsForm& f) { f.kfPreview.clear(); }, start, u"Preview", Write,
-         ""},
-        {"font size 10", [](SettingsForm& f) { f.kfFontSize = QStringLiteral("10"); }, start,
-         u"Fontsize", Remove},
-        {"font size 12", [](SettingsForm& f) { f.kfFontSize = QStringLiteral("12"); }, start,
-         u"Fontsize", Write, "12"},
-        {"reset 60", [](SettingsForm& f) { f.kfResetTime = QStringLiteral("60"); }, start,
-         u"ResetTime", Write, "60"},
-        {"reset 0", [](SettingsForm& f) { f.kfResetTime = QStringLiteral("0"); }, start,
-         u"Resettime", Remove},
-        {"lookup 5", [](SettingsForm& f) { f.kfLookup = QStringLiteral("5"); }, start, u"Lookup",
-         Remove},
-        {"lookup 6", [](SettingsForm& f) { f.kfLookup = QStringLiteral("6"); }, start, u"Lookup",
-         Write, "6"},
-        {"lookup 30", [](SettingsForm& f) { f.kfLookup = QStringLiteral("30"); }, start, u"Lookup",
-         Write, "30"},
-        {"colour default", [](SettingsForm& f) { f.kfFarbeEinmal = DefaultColorOnce; }, start,
-         u"ColorOnce", Remove},
-        {"colour once", [](SettingsForm& f) { f.kfFarbeEinmal = 0xFF0000; }, start, u"ColorOnce",
-         Write, "16711680"},
-        {"colour repeat", [](SettingsForm& f) { f.kfFarbeRepeat = 1; }, start, u"ColorRepeat",
-         Write, "1"},
-        {"colour session", [](SettingsForm& f) { f.kfFarbeSession = 2; }, start, u"ColorSession",
-         Write, "2"},
-        {"colour external", [](SettingsForm& f) { f.kfFarbeExternal = 3; }, start, u"ColorExternal",
-         Write, "3"},
-        {"colour feasts", [](SettingsForm& f) { f.kfFarbeFeier = 4; }, start, u"ColorFeasts", Write,
-         "4"},
-        {"fullscreen", [](SettingsForm& f) { f.kfFullscreen = true; }, start, u"Fullscreen", Write,
-         "1"},
-        {"not fullscreen", [](SettingsForm& f) { f.kfFullscreen = false; }, start, u"Fullscreen",
-         Remove},
-        {"geometry", [](SettingsForm& f) { f.kfWT = QStringLiteral("17"); }, start, u"WT", Write,
-         "17"},
-        {"winsize off", [](SettingsForm& f) { f.kfWinsize = false; }, start, u"Winsize", Write,
-         "0"},
-        {"winsize on", [](SettingsForm& f) { f.kfWinsize = true; }, start, u"Winsize", Remove},
-        {"no close", [](SettingsForm& f) { f.kfNoClose = true; }, start, u"NoClose", Write, "1"},
-        {"close", [](SettingsForm& f) { f.kfNoClose = false; }, start, u"NoClose", Remove},
-        {"keep last kind", [](SettingsForm& f) { f.kfDType = 0; }, start, u"NewDefault", Remove},
-        {"no kind chosen", [](SettingsForm& f) { f.kfDType = -1; }, start, u"NewDefault", Remove},
-        {"one-off preset", [](SettingsForm& f) { f.kfDType = 2; }, start, u"NewDefault", Write,
-         "1"},
-        {"manual edit allowed", [](SettingsForm& f) { f.kfDAllow = true; }, start, u"AllowEdit",
-         Remove},
-        {"manual edit not allowed", [](SettingsForm& f) { f.kfDAllow = false; }, start,
-         u"AllowEdit", Write, "1"},
-        {"stay in entry", [](SettingsForm& f) { f.kfEinzelneTermineingabe = true; }, start,
-         u"OnlyOne", Remove},
-        {"leave entry", [](SettingsForm& f) { f.kfEinzelneTermineingabe = false; }, start,
-         u"OnlyOne", Write, "1"},
-        {"default file any case", [](SettingsForm& f) { f.kfDFile = QStringLiteral("pindor.INI"); },
-         start, u"File", Remove},
-        {"other file", [](SettingsForm& f) { f.kfDFile = QStringLiteral("../Termine/privat.ini"); },
-         start, u"File", Write, "../Termine/privat.ini"},
-        {"holidays off", [](SettingsForm& f) { f.kfFeiertage = false; }, start, u"ShowFeasts",
-         Write, "0"},
-        {"holidays on", [](SettingsForm& f) { f.kfFeiertage = true; }, start, u"ShowFeasts",
-         Remove},
-        {"German holidays off", [](SettingsForm& f) { f.kfFeierD = false; }, start, u"FeastsD",
-         Write, "0"},
-        {"U.S. holidays on", [](SettingsForm& f) { f.kfFeierUS = true; }, start, u"FeastsUS", Write,
-         "1"},
-        {"U.S. holidays off", [](SettingsForm& f) { f.kfFeierUS = false; }, start, u"FeastsUS",
-         Remove},
-        {"start month March", [](SettingsForm& f) { f.kfSummerStartMonth = 2; }, sun, u"StartMonth",
-         Remove},
-        {"start month April", [](SettingsForm& f) { f.kfSummerStartMonth = 3; }, sun, u"StartMonth",
-         Write, "4"},
-        {"start day last", [](SettingsForm& f) { f.kfSummerStartDay = 4; }, sun, u"StartDay",
-         Remove},
-        {"end day first", [](SettingsForm& f) { f.kfSummerEndDay = 0; }, sun, u"EndDay", Write,
-         "1"},
-        {"end month October", [](SettingsForm& f) { f.kfSummerEndMonth = 9; }, sun, u"EndMonth",
-         Remove},
-        {"end month September", [](SettingsForm& f) { f.kfSummerEndMonth = 8; }, sun, u"EndMonth",
-         Write, "9"},
-        {"offset 1", [](SettingsForm& f) { f.kfSummerOffset = QStringLiteral("1"); }, sun,
-         u"Offset", Remove},
-        {"offset 2", [](SettingsForm& f) { f.kfSummerOffset = QStringLiteral("2"); }, sun,
-         u"Offset", Write, "2"},
+        {"hide config checked", ConfigHidden, "1", start, u"ConfigHidden", Write, "1"},
+        {"hide config unchecked keeps the key", ConfigHidden, "0", start, u"ConfigHidden", Keep},
+        {"preview always", Preview, "14", start, u"Preview", Write, "14"},
+        {"preview blank", Preview, "", start, u"Preview", Write, ""},
+        {"font size 10", Fontsize, "10", start, u"Fontsize", Remove},
+        {"font size 12", Fontsize, "12", start, u"Fontsize", Write, "12"},
+        {"reset 60", Resettime, "60", start, u"ResetTime", Write, "60"},
+        {"reset 0", Resettime, "0", start, u"ResetTime", Remove},
+        {"lookup 5", Lookup, "5", start, u"Lookup", Remove},
+        {"lookup 6", Lookup, "6", start, u"Lookup", Write, "6"},
+        {"lookup 30", Lookup, "30", start, u"Lookup", Write, "30"},
+        {"colour default", ColorOnce, "255", start, u"ColorOnce", Remove},
+        {"colour once", ColorOnce, "16711680", start, u"ColorOnce", Write, "16711680"},
+        {"colour repeat", ColorRepeat, "1", start, u"ColorRepeat", Write, "1"},
+        {"colour session", ColorSession, "2", start, u"ColorSession", Write, "2"},
+        {"colour external", ColorExternal, "3", start, u"ColorExternal", Write, "3"},
+        {"colour feasts", ColorFeasts, "4", start, u"ColorFeasts", Write, "4"},
+        {"fullscreen", Fullscreen, "1", start, u"Fullscreen", Write, "1"},
+        {"not fullscreen", Fullscreen, "0", start, u"Fullscreen", Remove},
+        {"geometry", WT, "17", start, u"WT", Write, "17"},
+        {"winsize off", Winsize, "0", start, u"Winsize", Write, "0"},
+        {"winsize on", Winsize, "1", start, u"Winsize", Remove},
+        {"no close", NoClose, "1", start, u"NoClose", Write, "1"},
+        {"close", NoClose, "0", start, u"NoClose", Remove},
+        {"keep last kind", NewDefault, "-1", start, u"NewDefault", Remove},
+        {"one-off preset", NewDefault, "1", start, u"NewDefault", Write, "1"},
+        {"manual edit allowed", AllowEdit, "0", start, u"AllowEdit", Remove},
+        {"manual edit not allowed", AllowEdit, "1", start, u"AllowEdit", Write, "1"},
+        {"stay in entry", OnlyOne, "0", start, u"OnlyOne", Write, "0"},
+        {"leave entry", OnlyOne, "1", start, u"OnlyOne", Write, "1"},
+        {"default file any case", File, "pindor.INI", start, u"File", Remove},
+        {"other file", File, "../Termine/privat.ini", start, u"File", Write,
+         "../Termine/privat.ini"},
+        {"holidays off", ShowFeasts, "0", start, u"ShowFeasts", Write, "0"},
+        {"holidays on", ShowFeasts, "1", start, u"ShowFeasts", Remove},
+        {"German holidays off", FeastsD, "0", start, u"FeastsD", Write, "0"},
+        {"U.S. holidays on", FeastsUS, "1", start, u"FeastsUS", Write, "1"},
+        {"U.S. holidays off", FeastsUS, "0", start, u"FeastsUS", Remove},
+        {"start month March", StartMonth, "3", sun, u"StartMonth", Remove},
+        {"start month April", StartMonth, "4", sun, u"StartMonth", Write, "4"},
+        {"start day last", StartDay, "5", sun, u"StartDay", Remove},
+        {"end day first", EndDay, "1", sun, u"EndDay", Write, "1"},
+        {"end month October", EndMonth, "10", sun, u"EndMonth", Remove},
+        {"end month September", EndMonth, "9", sun, u"EndMonth", Write, "9"},
+        {"offset 1", Offset, "1", sun, u"Offset", Remove},
+        {"offset 2", Offset, "2", sun, u"Offset", Write, "2"},
     };
     for (const Case& c : cases) {
         SettingsForm form = freshForm();
-        c.change(form);
+        form[c.field] = QString::fromUtf8(c.text);
         const std::vector<SettingsWrite> writes = settingsWrites(form);
+        // Spelled exactly as the file gets it.
         const auto row = std::find_if(writes.begin(), writes.end(), [&](const SettingsWrite& w) {
-            return w.section == c.section && w.key.compare(c.key, Qt::CaseInsensitive) == 0;
+            return w.section == c.section && w.key == c.key;
         });
         ASSERT_NE(row, writes.end()) << c.name;
         EXPECT_EQ(row->action, c.action) << c.name;
@@ -212,7 +176,7 @@ TEST_F(SettingsWriterTest, ResetTimeReplacesAResettimeLine)
 {
     writeAll(path, "[Start]\nResettime=30\n");
     SettingsForm form = freshForm();
-    form.kfResetTime = QStringLiteral("60");
+    form[SettingKey::Resettime] = QStringLiteral("60");
     ASSERT_TRUE(saveSettings(path, form).written);
     const QByteArray content = readAll(path);
     EXPECT_TRUE(content.contains("ResetTime=60\n"));
@@ -241,9 +205,9 @@ TEST_F(SettingsWriterTest, CoordinateRule)
     for (const Case& c : cases) {
         writeAll(path, "[Sun]\nLongitude=1,5\nLatitude=2,5\n");
         SettingsForm form = freshForm();
-        form.kfLongitude = QString::fromUtf8(c.longitude);
-        form.kfLatitude = QString::fromUtf8(c.latitude);
-        form.kfPreview = QStringLiteral("7");
+        form[SettingKey::Longitude] = QString::fromUtf8(c.longitude);
+        form[SettingKey::Latitude] = QString::fromUtf8(c.latitude);
+        form[SettingKey::Preview] = QStringLiteral("7");
         const SaveResult result = saveSettings(path, form);
         EXPECT_EQ(result.coordinatesRejected, c.rejected) << c.longitude << " " << c.latitude;
         EXPECT_TRUE(result.written);
@@ -264,9 +228,9 @@ TEST_F(SettingsWriterTest, OpeningAndSavingTheTabKeepsTheSettings)
              "EndDay=2\nOffset=2\n");
     const Settings before = readSettings(path);
     const SettingsForm form = settingsForm(before);
-    EXPECT_EQ(form.kfDType, 2);  // "Einmaliger Termin"
-    EXPECT_FALSE(form.kfDAllow);
-    EXPECT_EQ(form.kfLongitude, QStringLiteral("8,4000"));
+    EXPECT_EQ(form[SettingKey::NewDefault], QStringLiteral("1"));  // "Einmaliger Termin"
+    EXPECT_EQ(form[SettingKey::AllowEdit], QStringLiteral("1"));
+    EXPECT_EQ(form[SettingKey::Longitude], QStringLiteral("8,4000"));
     ASSERT_TRUE(saveSettings(path, form).written);
     EXPECT_EQ(readSettings(path), before);
 }
@@ -274,9 +238,14 @@ TEST_F(SettingsWriterTest, OpeningAndSavingTheTabKeepsTheSettings)
 TEST_F(SettingsWriterTest, FailedSaveIsReportedWithoutThrowing)
 {
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    SettingsForm form = freshForm();
+    form[SettingKey::Longitude] = QStringLiteral("180,0000");
+    form[SettingKey::Latitude] = QStringLiteral("50,0000");
     const SaveResult result =
-        saveSettings(dir.filePath(QStringLiteral("plain/PDRStart.ini")), freshForm());
+        saveSettings(dir.filePath(QStringLiteral("plain/PDRStart.ini")), form);
     EXPECT_FALSE(result.written);
+    // The save stopped at its first key: the coordinates were never reached.
+    EXPECT_FALSE(result.coordinatesRejected);
 }
 
 TEST_F(SettingsWriterTest, WindowGeometryOnClosing)

@@ -1,0 +1,473 @@
+#include "settingstable.h"
+
+#include "calendar/dateformat.h"
+
+#include <array>
+#include <limits>
+
+namespace pindor {
+
+namespace {
+
+using enum SettingKey;
+using enum WriteRule;
+using enum ControlKind;
+
+constexpr QStringView Start = SectionStart;
+constexpr QStringView Sun = SectionSun;
+// Window edges beyond this lie outside any screen; larger values (30000 grows the window past
+// gigabytes) read as the default.
+constexpr int MaxWindowExtent = 9999;
+// The narrowest and lowest window the fields offer; the window itself is never below its minimum.
+constexpr int MinWindowExtent = 480;
+
+// Rows leave most members to their defaults; GCC 12 warns about that in designated initialisers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+constexpr std::array<SettingRow, SettingKeyCount> Table{{
+    {.key = ConfigHidden,
+     .section = Start,
+     .name = u"ConfigHidden",
+     .writtenName = u"ConfigHidden",
+     .member = &Settings::ConfigHidden,
+     .rule = OneWhenSet,
+     .control = Check,
+     .controlName = "kfHideConfig",
+     .caption = u"Konfiguration verbergen "},
+    {.key = Preview,
+     .section = Start,
+     .name = u"Preview",
+     .writtenName = u"Preview",
+     .member = &Settings::Preview,
+     .lowest = 0,
+     .highest = MaxPreview,
+     .capAtHighest = true,
+     .rule = Always,
+     .control = Number,
+     .controlName = "kfPreview",
+     .caption = u"Vorschau (Tage)",
+     .blankZero = true},
+    {.key = Fontsize,
+     .section = Start,
+     .name = u"Fontsize",
+     .writtenName = u"Fontsize",
+     .member = &Settings::Fontsize,
+     .lowest = 4,
+     .highest = 72,
+     .control = Number,
+     .controlName = "kfFontSize",
+     .caption = u"Schriftgr\u00f6\u00dfe (pt)"},
+    {.key = Resettime,
+     .section = Start,
+     .name = u"Resettime",
+     .writtenName = u"ResetTime",
+     .member = &Settings::Resettime,
+     .lowest = 0,
+     .highest = MaxResettime,
+     .rule = RemovedBelow,
+     .writtenFrom = 1,
+     .control = Number,
+     .controlName = "kfResetTime",
+     .caption = u"Reset (Sekunden)"},
+    {.key = Lookup,
+     .section = Start,
+     .name = u"Lookup",
+     .writtenName = u"Lookup",
+     .member = &Settings::Lookup,
+     .lowest = 0,
+     .highest = MaxLookup,
+     .rule = RemovedBelow,
+     .writtenFrom = 6,
+     .control = Number,
+     .controlName = "kfLookup",
+     .caption = u"Vor-/R\u00fcckschau \u00b1 ",
+     .fieldLowest = 6},
+    {.key = ColorOnce,
+     .section = Start,
+     .name = u"ColorOnce",
+     .writtenName = u"ColorOnce",
+     .member = &Settings::ColorOnce,
+     .control = Colour,
+     .controlName = "kfFarbeEinmal",
+     .caption = u"Einmaliger Termin"},
+    {.key = ColorRepeat,
+     .section = Start,
+     .name = u"ColorRepeat",
+     .writtenName = u"ColorRepeat",
+     .member = &Settings::ColorRepeat,
+     .control = Colour,
+     .controlName = "kfFarbeRepeat",
+     .caption = u"Terminwiederholung"},
+    {.key = ColorSession,
+     .section = Start,
+     .name = u"ColorSession",
+     .writtenName = u"ColorSession",
+     .member = &Settings::ColorSession,
+     .control = Colour,
+     .controlName = "kfFarbeSession",
+     .caption = u"Zeitraum"},
+    {.key = ColorExternal,
+     .section = Start,
+     .name = u"ColorExternal",
+     .writtenName = u"ColorExternal",
+     .member = &Settings::ColorExternal,
+     .control = Colour,
+     .controlName = "kfFarbeExternal",
+     .caption = u"Hinzugeladen"},
+    {.key = ColorFeasts,
+     .section = Start,
+     .name = u"ColorFeasts",
+     .writtenName = u"ColorFeasts",
+     .member = &Settings::ColorFeasts,
+     .control = Colour,
+     .controlName = "kfFarbeFeier",
+     .caption = u"Feiertage"},
+    {.key = Fullscreen,
+     .section = Start,
+     .name = u"Fullscreen",
+     .writtenName = u"Fullscreen",
+     .member = &Settings::Fullscreen,
+     .control = Check,
+     .controlName = "kfFullscreen",
+     .caption = u"Maximiert \u00f6ffnen"},
+    {.key = WW,
+     .section = Start,
+     .name = u"WW",
+     .writtenName = u"WW",
+     .member = &Settings::WW,
+     .lowest = MinWindowExtent,
+     .highest = MaxWindowExtent,
+     .rule = Always,
+     .control = Number,
+     .controlName = "kfWW",
+     .caption = u"Breite"},
+    {.key = WH,
+     .section = Start,
+     .name = u"WH",
+     .writtenName = u"WH",
+     .member = &Settings::WH,
+     .lowest = MinWindowExtent,
+     .highest = MaxWindowExtent,
+     .rule = Always,
+     .control = Number,
+     .controlName = "kfWH",
+     .caption = u"H\u00f6he"},
+    {.key = WL,
+     .section = Start,
+     .name = u"WL",
+     .writtenName = u"WL",
+     .member = &Settings::WL,
+     .lowest = -MaxWindowExtent,
+     .highest = MaxWindowExtent,
+     .rule = Always,
+     .control = Number,
+     .controlName = "kfWL",
+     .caption = u"Links"},
+    {.key = WT,
+     .section = Start,
+     .name = u"WT",
+     .writtenName = u"WT",
+     .member = &Settings::WT,
+     .lowest = -MaxWindowExtent,
+     .highest = MaxWindowExtent,
+     .rule = Always,
+     .control = Number,
+     .controlName = "kfWT",
+     .caption = u"Oben"},
+    {.key = Winsize,
+     .section = Start,
+     .name = u"Winsize",
+     .writtenName = u"Winsize",
+     .member = &Settings::Winsize,
+     .control = Check,
+     .controlName = "kfWinsize",
+     .caption = u"beim Schlie\u00dfen aktualisieren"},
+    {.key = NoClose,
+     .section = Start,
+     .name = u"NoClose",
+     .writtenName = u"NoClose",
+     .member = &Settings::NoClose,
+     .control = Check,
+     .controlName = "kfNoClose",
+     .caption = u"Keine \"Schlie\u00dfen\" Buttons"},
+    {.key = NewDefault,
+     .section = Start,
+     .name = u"NewDefault",
+     .writtenName = u"NewDefault",
+     .member = &Settings::NewDefault,
+     .lowest = -1,
+     .highest = 6,
+     .control = Choice,
+     .controlName = "kfDType",
+     .caption = u"Standard neu",
+     .choiceOffset = -1,
+     .choices = defaultKindChoices},
+    {.key = AllowEdit,
+     .section = Start,
+     .name = u"AllowEdit",
+     .writtenName = u"AllowEdit",
+     .member = &Settings::AllowEdit,
+     .control = InvertedCheck,
+     .controlName = "kfDAllow",
+     .caption = u"Manuelle Bearbeitung zulassen"},
+    {.key = OnlyOne,
+     .section = Start,
+     .name = u"OnlyOne",
+     .writtenName = u"OnlyOne",
+     .member = &Settings::OnlyOne,
+     .rule = Always,
+     .control = InvertedCheck,
+     .controlName = "kfEinzelneTermineingabe",
+     .caption = u"In der Termineingabe bleiben"},
+    {.key = File,
+     .section = Start,
+     .name = u"File",
+     .writtenName = u"File",
+     .member = &Settings::File,
+     .control = Text,
+     .controlName = "kfDFile",
+     .caption = u"Termindatei"},
+    {.key = ShowFeasts,
+     .section = Start,
+     .name = u"ShowFeasts",
+     .writtenName = u"ShowFeasts",
+     .member = &Settings::ShowFeasts,
+     .control = Check,
+     .controlName = "kfFeiertage",
+     .caption = u"Feiertage anzeigen"},
+    {.key = FeastsD,
+     .section = Start,
+     .name = u"FeastsD",
+     .writtenName = u"FeastsD",
+     .member = &Settings::FeastsD,
+     .control = Check,
+     .controlName = "kfFeierD",
+     .caption = u"Spezielle deutsche Feiertage anzeigen"},
+    {.key = FeastsUS,
+     .section = Start,
+     .name = u"FeastsUS",
+     .writtenName = u"FeastsUS",
+     .member = &Settings::FeastsUS,
+     .control = Check,
+     .controlName = "kfFeierUS",
+     .caption = u"U.S. Feiertage anzeigen"},
+    {.key = Longitude,
+     .section = Sun,
+     .name = u"Longitude",
+     .writtenName = u"Longitude",
+     .member = &Settings::Longitude,
+     .lowest = -180,
+     .highest = 180,
+     .rule = Coordinate,
+     .control = Decimal,
+     .controlName = "kfLongitude",
+     .caption = u"Longitude"},
+    {.key = Latitude,
+     .section = Sun,
+     .name = u"Latitude",
+     .writtenName = u"Latitude",
+     .member = &Settings::Latitude,
+     .lowest = -90,
+     .highest = 90,
+     .rule = Coordinate,
+     .control = Decimal,
+     .controlName = "kfLatitude",
+     .caption = u"Latitude"},
+    {.key = StartMonth,
+     .section = Sun,
+     .name = u"StartMonth",
+     .writtenName = u"StartMonth",
+     .member = &Settings::StartMonth,
+     .lowest = 1,
+     .highest = 12,
+     .control = Choice,
+     .controlName = "kfSummerStartMonth",
+     .caption = u"Sommerzeit Anfang",
+     .choiceOffset = 1,
+     .choices = monthChoices},
+    {.key = StartDay,
+     .section = Sun,
+     .name = u"StartDay",
+     .writtenName = u"StartDay",
+     .member = &Settings::StartDay,
+     .lowest = 1,
+     .highest = 5,
+     .control = Choice,
+     .controlName = "kfSummerStartDay",
+     .accessibleName = u"Sommerzeit Anfang, Sonntag",
+     .choiceOffset = 1,
+     .choices = sundayChoices},
+    {.key = EndMonth,
+     .section = Sun,
+     .name = u"EndMonth",
+     .writtenName = u"EndMonth",
+     .member = &Settings::EndMonth,
+     .lowest = 1,
+     .highest = 12,
+     .control = Choice,
+     .controlName = "kfSummerEndMonth",
+     .caption = u"Sommerzeit Ende",
+     .choiceOffset = 1,
+     .choicesCopiedFrom = StartMonth},
+    {.key = EndDay,
+     .section = Sun,
+     .name = u"EndDay",
+     .writtenName = u"EndDay",
+     .member = &Settings::EndDay,
+     .lowest = 1,
+     .highest = 5,
+     .control = Choice,
+     .controlName = "kfSummerEndDay",
+     .accessibleName = u"Sommerzeit Ende, Sonntag",
+     .choiceOffset = 1,
+     .choicesCopiedFrom = StartDay},
+    {.key = Offset,
+     .section = Sun,
+     .name = u"Offset",
+     .writtenName = u"Offset",
+     .member = &Settings::Offset,
+     .lowest = 0,
+     .highest = 12,
+     .control = Number,
+     .controlName = "kfSummerOffset",
+     .caption = u"Sommerzeit Offset"},
+}};
+#pragma GCC diagnostic pop
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+std::optional<int> parseInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+// A number inside the row's range; above it when the row caps there. Empty otherwise.
+std::optional<int> integerInRange(const SettingRow& row, const QString& text)
+{
+    const std::optional<int> value = parseInteger(text);
+    if (!value)
+        return std::nullopt;
+    if (row.capAtHighest && *value > row.highest)
+        return row.highest;
+    if (*value < row.lowest || *value > row.highest)
+        return std::nullopt;
+    return value;
+}
+
+// A colour is a 32-bit integer; negative values (system colours of the old program) keep
+// their bits.
+std::optional<std::uint32_t> parseColour(const QString& text)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
+        value > qlonglong(std::numeric_limits<std::uint32_t>::max())) {
+        return std::nullopt;
+    }
+    return std::uint32_t(value);
+}
+
+constexpr bool inKeyOrder()
+{
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (std::size_t(Table[i].key) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inKeyOrder(), "the rows stand in the order of SettingKey");
+
+}  // namespace
+
+std::span<const SettingRow> settingsTable()
+{
+    return Table;
+}
+
+const SettingRow& settingRow(SettingKey key)
+{
+    return Table[std::size_t(key)];
+}
+
+void readSetting(const SettingRow& row, const QString& text, Settings& settings)
+{
+    std::visit(Overloaded{
+                   [&](bool Settings::*member) {
+                       if (const auto value = parseInteger(text))
+                           settings.*member = *value != 0;
+                   },
+                   [&](int Settings::*member) {
+                       if (const auto value = integerInRange(row, text))
+                           settings.*member = *value;
+                   },
+                   [&](std::uint32_t Settings::*member) {
+                       if (const auto value = parseColour(text))
+                           settings.*member = *value;
+                   },
+                   [&](double Settings::*member) {
+                       if (const auto value = parseDecimal(text))
+                           settings.*member = *value;
+                   },
+                   [&](QString Settings::*member) {
+                       if (!text.isEmpty())
+                           settings.*member = text;
+                   },
+                   [&](std::optional<int> Settings::*member) {
+                       settings.*member = integerInRange(row, text);
+                   },
+               },
+               row.member);
+}
+
+QString fieldText(const SettingRow& row, const Settings& settings)
+{
+    const auto number = [](auto value) { return QString::number(value); };
+    return std::visit(
+        Overloaded{
+            [&](bool Settings::*member) { return QString(settings.*member ? u'1' : u'0'); },
+            [&](int Settings::*member) {
+                const int value = settings.*member;
+                return row.blankZero && value == 0 ? QString() : number(value);
+            },
+            [&](std::uint32_t Settings::*member) { return number(settings.*member); },
+            [&](double Settings::*member) { return formatCoordinate(settings.*member); },
+            [&](QString Settings::*member) { return settings.*member; },
+            [&](std::optional<int> Settings::*member) {
+                const auto value = settings.*member;
+                return value ? number(*value) : QString();
+            },
+        },
+        row.member);
+}
+
+QStringList sundayChoices()
+{
+    return {QStringLiteral("ersterSonntag"), QStringLiteral("zweiter Sonntag"),
+            QStringLiteral("dritter Sonntag"), QStringLiteral("vierter Sonntag"),
+            QStringLiteral("letzter Sonntag")};
+}
+
+QStringList monthChoices()
+{
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << germanMonthName(month);
+    return months;
+}
+
+QStringList defaultKindChoices()
+{
+    return {QStringLiteral("Letzten merken"),    QStringLiteral("J\u00e4hrlicher Termin"),
+            QStringLiteral("Einmaliger Termin"), QStringLiteral("Feiertag"),
+            QStringLiteral("Projekttermin"),     QStringLiteral("Zeitraum"),
+            QStringLiteral("Wiederholen"),       QStringLiteral("Monatlich")};
+}
+
+}  // namespace pindor
