@@ -16,8 +16,8 @@ set(expected
   ${DATADIR}/icons/hicolor/48x48/apps/${APP_ID}.png
   ${DATADIR}/icons/hicolor/128x128/apps/${APP_ID}.png
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
-  ${MANDIR}/man1/pindor.1
-  ${MANDIR}/man1/pindor-cli.1)
+  ${MANDIR}/man1/pindor.1.gz
+  ${MANDIR}/man1/pindor-cli.1.gz)
 foreach(file ${expected})
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
@@ -25,7 +25,8 @@ foreach(file ${expected})
 endforeach()
 
 foreach(page pindor pindor-cli)
-  execute_process(COMMAND groff -man -ww -z ${PREFIX}/${MANDIR}/man1/${page}.1
+  execute_process(COMMAND gzip -d -c ${PREFIX}/${MANDIR}/man1/${page}.1.gz
+                  COMMAND groff -man -ww -z
                   ERROR_VARIABLE warnings RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "${page}.1 does not format cleanly (${result}):\n${warnings}")
