@@ -7,6 +7,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/testdesktop.h"
+#include "support/windowprobes.h"
 #include "system/gioprocesslauncher.h"
 #include "ui/ttermine.h"
 
@@ -20,15 +21,12 @@
 #include <memory>
 
 using namespace pindor;
+using testing_support::IgnoredUrls;
+using testing_support::statusText;
 using testing_support::TestDesktop;
 using testing_support::writeAll;
 
 namespace {
-
-class IgnoredUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl&) override {}
-};
 
 class TTermineEditorTest : public ::testing::Test {
   protected:
@@ -62,23 +60,12 @@ class TTermineEditorTest : public ::testing::Test {
 
     void clickFileEntry(const QString& file)
     {
-        for (QAction* entry : window->findChild<QMenu*>("Popup")->actions()) {
-            if (entry->data().toString() == file)
-                return entry->trigger();
-        }
-        ADD_FAILURE() << "no entry " << file.toStdString();
+        EXPECT_TRUE(testing_support::clickFileEntry(window.get(), file)) << file.toStdString();
     }
 
-    QString status() { return window->findChild<QLabel*>("SBarPanel0")->text(); }
+    QString status() { return statusText(window.get()); }
 
-    QStringList treeTexts()
-    {
-        QStringList texts;
-        auto* tree = window->findChild<QTreeWidget*>("TreeErgebnis");
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            texts << (*it)->text(0);
-        return texts;
-    }
+    QStringList treeTexts() { return testing_support::treeTexts(window.get()); }
 
     QTemporaryDir dir;
     QString programDir;

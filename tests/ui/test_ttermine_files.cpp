@@ -7,6 +7,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
+#include "support/windowprobes.h"
 #include "ui/ttermine.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,13 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
+using testing_support::fileEntries;
+using testing_support::IgnoredUrls;
 using testing_support::readAll;
+using testing_support::statusText;
 using testing_support::writeAll;
 
 namespace {
-
-class IgnoredUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl&) override {}
-};
 
 class TTermineFilesTest : public ::testing::Test {
   protected:
@@ -64,37 +63,22 @@ class TTermineFilesTest : public ::testing::Test {
         writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
     }
 
-    QString status() { return window->findChild<QLabel*>("SBarPanel0")->text(); }
+    QString status() { return statusText(window.get()); }
     bool resetIdleRuns() { return window->findChild<QTimer*>("ResetIdle")->isActive(); }
 
-    // The file entries of the tree's pop-up menu, after "Liste aktualisieren" and the heading.
-    QList<QAction*> fileEntries() { return window->findChild<QMenu*>("Popup")->actions().mid(2); }
     QStringList fileEntryCaptions()
     {
         QStringList captions;
-        for (QAction* entry : fileEntries())
+        for (QAction* entry : fileEntries(window.get()))
             captions << entry->text();
         return captions;
     }
     void clickFileEntry(const QString& file)
     {
-        for (QAction* entry : fileEntries()) {
-            if (entry->data().toString() == file) {
-                entry->trigger();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry " << file.toStdString();
+        EXPECT_TRUE(testing_support::clickFileEntry(window.get(), file)) << file.toStdString();
     }
 
-    QStringList treeTexts()
-    {
-        QStringList texts;
-        auto* tree = window->findChild<QTreeWidget*>("TreeErgebnis");
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            texts << (*it)->text(0);
-        return texts;
-    }
+    QStringList treeTexts() { return testing_support::treeTexts(window.get()); }
 
     QTemporaryDir dir;
     QString programDir;

@@ -1,0 +1,54 @@
+#pragma once
+
+// What widget tests read off the main window: the tree's lines, the status line, the file
+// entries of the tree's pop-up menu.
+
+#include "system/effects.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace pindor::testing_support {
+
+// Links go nowhere.
+class IgnoredUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl&) override {}
+};
+
+// Every line of the preview tree, in order from the top.
+inline QStringList treeTexts(const QWidget* window)
+{
+    QStringList texts;
+    auto* tree = window->findChild<QTreeWidget*>("TreeErgebnis");
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        texts << (*it)->text(0);
+    return texts;
+}
+
+inline QString statusText(const QWidget* window)
+{
+    return window->findChild<QLabel*>("SBarPanel0")->text();
+}
+
+// The file entries of the tree's pop-up menu, after "Liste aktualisieren" and the heading.
+inline QList<QAction*> fileEntries(const QWidget* window)
+{
+    return window->findChild<QMenu*>("Popup")->actions().mid(2);
+}
+
+// Clicks the file entry of `file`; false when there is none.
+inline bool clickFileEntry(const QWidget* window, const QString& file)
+{
+    for (QAction* entry : fileEntries(window)) {
+        if (entry->data().toString() == file) {
+            entry->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace pindor::testing_support
