@@ -51,6 +51,7 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     createPages();
     createStatusBar();
     createMenus();
+    createHelp();
 
     ResetIdle = new QTimer(this);
     ResetIdle->setObjectName(QStringLiteral("ResetIdle"));

@@ -21,6 +21,8 @@ namespace pindor {
 class Clock;
 class DayOfYearPanel;
 class FileDialogs;
+class HelpPage;
+class HelpRequests;
 class MessageBoxes;
 class PreviewTreeView;
 class ProcessLauncher;
@@ -95,6 +97,11 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void pmJahrWahl(int yearOffset);
     void SBarDblClick();
 
+    // Context help: shows the help tab at the anchor of help context `data`, or ErrNoHelp when
+    // `data` is below 1. No other help system is called; always handled.
+    bool FormHelp(quint16 command, qint32 data, bool& callHelp);
+    void ProgLogoClick();
+
     const AppointmentLists& lists() const { return lists_; }
     const QString& terminFile() const { return TerminFile; }
     // How many evaluations of the main file ran (activations, reloads).
@@ -115,6 +122,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QWidget* createLogoBlock();
     void createStatusBar();
     void createMenus();
+    void createHelp();
+    void setPreviewHelpContexts();
     QWidget* createFooter();
 
     // The evaluation's effects on the window.
@@ -169,6 +178,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QWidget* pcNeu = nullptr;
     QWidget* pcKonfiguration = nullptr;
     QWidget* pcHilfe = nullptr;
+    HelpPage* helpPage_ = nullptr;
+    HelpRequests* helpRequests_ = nullptr;
     PreviewTreeView* TreeErgebnis = nullptr;
     TMarkCalendar* Calendar1 = nullptr;
     QSlider* MonatTrackBar = nullptr;

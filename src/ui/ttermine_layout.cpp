@@ -2,6 +2,7 @@
 #include "calendar/dateformat.h"
 #include "calendar/markcalendar.h"
 #include "dayofyearpanel.h"
+#include "helppage.h"
 #include "messages/messages.h"
 #include "monthtrackbar.h"
 #include "previewmodel.h"
@@ -50,8 +51,7 @@ void TTermine::createPages()
     pcNeu->setObjectName(QStringLiteral("pcNeu"));
     pcKonfiguration = new QWidget;
     pcKonfiguration->setObjectName(QStringLiteral("pcKonfiguration"));
-    pcHilfe = new QWidget;
-    pcHilfe->setObjectName(QStringLiteral("pcHilfe"));
+    pcHilfe = helpPage_ = new HelpPage(services_.clock, services_.sounds, services_.urls);
     PC->addTab(pcTermine, QStringLiteral("Vorschau"));
     PC->addTab(pcNeu, QStringLiteral("Neuer Termin"));
     PC->addTab(pcKonfiguration, QStringLiteral("Konfiguration"));

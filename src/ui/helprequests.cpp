@@ -1,0 +1,47 @@
+#include "helprequests.h"
+
+#include "helpcontext.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <utility>
+
+namespace pindor {
+
+HelpRequests::HelpRequests(QWidget* window, std::function<void(int context)> request)
+    : QObject(window), window_(window), request_(std::move(request))
+{
+    qApp->installEventFilter(this);
+}
+
+HelpRequests::~HelpRequests()
+{
+    qApp->removeEventFilter(this);
+}
+
+void HelpRequests::addClickable(QWidget* widget, std::function<void()> onClick)
+{
+    clickable_ = widget;
+    onClick_ = std::move(onClick);
+}
+
+bool HelpRequests::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window_) {
+            request_(helpContextOf(widget));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == clickable_ &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        onClick_();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace pindor

@@ -1,0 +1,342 @@
+// The help tab in the main window under the offscreen platform: context help with F1, the
+// contents button and the logo, the incremental search, history, links and the font size.
+#include "calendar/dates.h"
+#include "messages/messages.h"
+#include "support/files.h"
+#include "support/manualclock.h"
+#include "support/qtapplicationenvironment.h"
+#include "support/recordingeffects.h"
+#include "ui/helpbrowser.h"
+#include "ui/ttermine.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+#include <memory>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace pindor;
+
+namespace {
+
+class RecordingUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+class HelpTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString programDir = dir.path() + '/';
+        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        testing_support::writeAll(programDir + "Pindor.ini", "10.05.2012! Heute im Plan\r\n");
+        testing_support::writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n");
+        window = std::make_unique<TTermine>(
+            TTermineServices{clock, ticks, sounds, messages, urls, programDir});
+        window->resize(700, 560);
+        window->show();
+        QApplication::processEvents();
+        viewer = child<HelpBrowser>("HilfeHTML");
+        search = child<QLineEdit>("HilfeSuchText");
+    }
+
+    void TearDown() override { window.reset(); }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QWidget* currentPage() { return child<QTabWidget>("PC")->currentWidget(); }
+    void showPage(const char* name)
+    {
+        child<QTabWidget>("PC")->setCurrentWidget(child<QWidget>(name));
+    }
+
+    void pressF1(QWidget* widget)
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_F1);
+    }
+
+    // The view shows the anchor at its top (or is scrolled as far as it goes).
+    bool showsAnchorAtTop(const QString& name)
+    {
+        const QScrollBar* bar = viewer->verticalScrollBar();
+        for (QTextBlock block = viewer->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().charFormat().anchorNames().contains(name))
+                    continue;
+                const int top =
+                    int(viewer->document()->documentLayout()->blockBoundingRect(block).top());
+                return std::abs(bar->value() - top) <= 2 || bar->value() == bar->maximum();
+            }
+        }
+        return false;
+    }
+
+    bool showsHelpAt(const QString& anchor)
+    {
+        return currentPage() == child<QWidget>("pcHilfe") &&
+               viewer->source().fragment() == anchor && viewer->hasFocus() &&
+               showsAnchorAtTop(anchor);
+    }
+
+    // The search box shows a failed search: highlight colour, bold.
+    bool searchShowsFailure()
+    {
+        return search->palette().color(QPalette::Text) ==
+                   search->palette().color(QPalette::Highlight) &&
+               search->font().bold();
+    }
+
+    QString selected() { return viewer->textCursor().selectedText(); }
+    int hitPosition() { return viewer->textCursor().selectionStart(); }
+
+    QTemporaryDir dir;
+    ManualClock clock;
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    RecordingUrls urls;
+    std::unique_ptr<TTermine> window;
+    HelpBrowser* viewer = nullptr;
+    QLineEdit* search = nullptr;
+};
+
+TEST_F(HelpTest, F1OnTheCalendarShowsItsSection)
+{
+    pressF1(child<QWidget>("Calendar1"));
+    EXPECT_TRUE(showsHelpAt("H1020"));
+    EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(HelpTest, F1InTheSearchBoxShowsHowTheHelpWorks)
+{
+    showPage("pcHilfe");
+    pressF1(search);
+    EXPECT_TRUE(showsHelpAt("H2"));
+}
+
+TEST_F(HelpTest, F1FindsTheNearestContextOfTheVorschauTab)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"MonatTrackBar", "H1030"}, {"BZurueck", "H1030"}, {"TreeErgebnis", "H1010"},
+        {"Schliessen", "H1050"},    {"SBar", "H1060"},
+    };
+    for (const auto& [control, anchor] : cases) {
+        SCOPED_TRACE(control);
+        showPage("pcTermine");
+        pressF1(child<QWidget>(control));
+        EXPECT_TRUE(showsHelpAt(anchor));
+    }
+}
+
+TEST_F(HelpTest, HelpWithoutANumberSaysSoAndStaysPut)
+{
+    bool callHelp = true;
+    EXPECT_TRUE(window->FormHelp(0, 0, callHelp));
+    EXPECT_FALSE(callHelp);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0],
+              (ShownMessage{MessageKind::Information, loadMessage(u"ErrNoHelp")}));
+    EXPECT_EQ(currentPage(), child<QWidget>("pcTermine"));
+}
+
+TEST_F(HelpTest, ContentsButtonReachesTheLowerCaseAnchor)
+{
+    pressF1(child<QWidget>("Calendar1"));
+    QTest::mouseClick(child<QToolButton>("btInhalt"), Qt::LeftButton);
+    EXPECT_TRUE(showsHelpAt("h1"));
+}
+
+TEST_F(HelpTest, LogoShowsTheStartOfTheDocument)
+{
+    pressF1(child<QWidget>("Calendar1"));
+    window->ProgLogoClick();
+    EXPECT_TRUE(showsHelpAt("H100"));
+    EXPECT_LT(viewer->verticalScrollBar()->value(), 10);
+}
+
+TEST_F(HelpTest, DocumentHasEveryAnchorAndTheYear)
+{
+    showPage("pcHilfe");
+    QStringList wanted{"h1", "H2", "H100", "H2900", "H2910", "H3900"};
+    for (int n = 1000; n <= 1060; n += 10)
+        wanted << QStringLiteral("H%1").arg(n);
+    for (int n = 2000; n <= 2110; n += 10)
+        wanted << QStringLiteral("H%1").arg(n);
+    for (int n = 3000; n <= 3070; n += 10)
+        wanted << QStringLiteral("H%1").arg(n);
+    for (const QString& anchor : wanted)
+        EXPECT_TRUE(viewer->anchors().contains(anchor)) << anchor.toStdString();
+    EXPECT_TRUE(viewer->toPlainText().contains("Stand 2012."));
+    EXPECT_FALSE(viewer->toHtml().contains("#Last"));
+}
+
+TEST_F(HelpTest, TypingFarbenFindsTheFirstPlaceThenEnterTheNext)
+{
+    showPage("pcHilfe");
+    const QString word = QStringLiteral("Farben");
+    for (int n = 1; n <= word.size(); ++n) {
+        QTest::keyClick(search, word[n - 1].toLatin1());
+        const QTextCursor first = viewer->document()->find(word.left(n));
+        EXPECT_EQ(hitPosition(), first.selectionStart()) << n;
+        EXPECT_EQ(selected(), first.selectedText());
+    }
+    const int first = hitPosition();
+    QTest::keyClick(search, Qt::Key_Return);
+    const int second = hitPosition();
+    EXPECT_GT(second, first);
+    EXPECT_EQ(selected().toLower(), "farben");
+    EXPECT_TRUE(search->hasFocus());
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_GT(hitPosition(), second);
+
+    QTest::mouseClick(child<QCheckBox>("Hilfesuchehoch"), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(hitPosition(), second);
+    EXPECT_FALSE(searchShowsFailure());
+    EXPECT_TRUE(sounds.events.empty());
+}
+
+TEST_F(HelpTest, CaseOptionMatters)
+{
+    showPage("pcHilfe");
+    QTest::mouseClick(child<QCheckBox>("HilfeSchreibAchtung"), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::keyClicks(search, "farben");
+    EXPECT_EQ(selected(), "farben");
+    EXPECT_EQ(
+        hitPosition(),
+        viewer->document()->find("farben", 0, QTextDocument::FindCaseSensitively).selectionStart());
+}
+
+TEST_F(HelpTest, AFailedSearchRefusesLettersButBackspaceWorks)
+{
+    showPage("pcHilfe");
+    QTest::keyClicks(search, "Farbenx");
+    EXPECT_TRUE(searchShowsFailure());
+    EXPECT_EQ(sounds.events, (std::vector<std::string>{"tone 880 100"}));
+
+    QTest::keyClick(search, 'q');
+    EXPECT_EQ(search->text(), "Farbenx");
+    EXPECT_EQ(sounds.events.back(), "tone 800 100");
+
+    QTest::keyClick(search, Qt::Key_Backspace);
+    EXPECT_EQ(search->text(), "Farben");
+    EXPECT_FALSE(searchShowsFailure());
+    EXPECT_EQ(selected(), "Farben");
+}
+
+TEST_F(HelpTest, EscapeEmptiesTheBoxWhichTurnsNormalAtTheNextKey)
+{
+    showPage("pcHilfe");
+    QTest::keyClicks(search, "Farbenx");
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_EQ(search->text(), "");
+    QTest::keyClick(search, 'F');
+    EXPECT_EQ(search->text(), "F");
+    EXPECT_FALSE(searchShowsFailure());
+}
+
+TEST_F(HelpTest, UpwardsTypingSearchesFromTheEnd)
+{
+    showPage("pcHilfe");
+    QTest::mouseClick(child<QCheckBox>("Hilfesuchehoch"), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::keyClicks(search, "Farben");
+    QTextCursor end(viewer->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_EQ(
+        hitPosition(),
+        viewer->document()->find("Farben", end, QTextDocument::FindBackward).selectionStart());
+    EXPECT_FALSE(searchShowsFailure());
+}
+
+TEST_F(HelpTest, ALetterTypedInTheViewerGoesToTheSearchBox)
+{
+    showPage("pcHilfe");
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_Down);
+    EXPECT_TRUE(viewer->hasFocus());
+    QTest::keyClick(viewer, 'F');
+    EXPECT_TRUE(search->hasFocus());
+    EXPECT_EQ(search->text(), "F");
+    EXPECT_EQ(search->cursorPosition(), 1);
+    EXPECT_EQ(selected().toUpper(), "F");
+}
+
+TEST_F(HelpTest, SliderAtPlusFiveGivesFifteenPointText)
+{
+    showPage("pcHilfe");
+    const qreal height = viewer->document()->size().height();
+    child<QSlider>("hfonttrack")->setValue(5);
+    EXPECT_EQ(viewer->document()->defaultFont().pointSize(), 15);
+    EXPECT_GT(viewer->document()->size().height(), height);
+    child<QSlider>("hfonttrack")->setValue(-5);
+    EXPECT_EQ(viewer->document()->defaultFont().pointSize(), 5);
+}
+
+TEST_F(HelpTest, LinksJumpInsideOrOpenInTheBrowserAndBackReturns)
+{
+    pressF1(child<QWidget>("Calendar1"));
+    auto* back = child<QToolButton>("hlpback");
+    auto* next = child<QToolButton>("hlpNext");
+    emit viewer->anchorClicked(QUrl("nixda.html#H3070"));
+    EXPECT_TRUE(showsHelpAt("H3070"));
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_TRUE(showsHelpAt("H1020"));
+    EXPECT_TRUE(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_TRUE(showsHelpAt("H3070"));
+
+    emit viewer->anchorClicked(QUrl("http://example.org/"));
+    EXPECT_EQ(urls.opened, (std::vector<QUrl>{QUrl("http://example.org/")}));
+    EXPECT_EQ(sounds.events, (std::vector<std::string>{"beep"}));
+    EXPECT_TRUE(showsHelpAt("H3070"));
+}
+
+TEST_F(HelpTest, ShowingTheTabAgainKeepsPositionAndHistory)
+{
+    pressF1(child<QWidget>("Calendar1"));
+    emit viewer->anchorClicked(QUrl("nixda.html#H3070"));
+    const int position = viewer->verticalScrollBar()->value();
+    showPage("pcTermine");
+    showPage("pcHilfe");
+    EXPECT_EQ(viewer->verticalScrollBar()->value(), position);
+    EXPECT_TRUE(viewer->isBackwardAvailable());
+    EXPECT_EQ(viewer->source().fragment(), "H3070");
+}
+
+TEST_F(HelpTest, ControlsAreNamedForAccessibility)
+{
+    showPage("pcHilfe");
+    for (QWidget* w : child<QWidget>("pcHilfe")->findChildren<QWidget*>()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+}
+
+}  // namespace
