@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 #include <utility>
 
@@ -21,12 +20,6 @@ HelpRequests::~HelpRequests()
     qApp->removeEventFilter(this);
 }
 
-void HelpRequests::addClickable(QWidget* widget, std::function<void()> onClick)
-{
-    clickable_ = widget;
-    onClick_ = std::move(onClick);
-}
-
 bool HelpRequests::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
@@ -35,11 +28,6 @@ bool HelpRequests::eventFilter(QObject* watched, QEvent* event)
             request_(helpContextOf(widget));
             return true;
         }
-    }
-    if (event->type() == QEvent::MouseButtonRelease && watched == clickable_ &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        onClick_();
-        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "helppage.h"
 #include "helprequests.h"
 #include "previewtreeview.h"
+#include "programlogo.h"
 #include "sunpanel.h"
 #include "ttermine.h"
 
@@ -34,16 +35,14 @@ void TTermine::createHelp()
     };
     helpRequests_ = new HelpRequests(this, request);
     connect(helpPage_, &HelpPage::helpRequested, this, request);
-    if (auto* logo = findChild<QWidget*>(QStringLiteral("ProgLogo"))) {
-        setHelpContext(logo, StartContext);
-        helpRequests_->addClickable(logo, [this] { ProgLogoClick(); });
-    }
+    connect(ProgLogo, &ProgramLogo::clicked, this, &TTermine::ProgLogoClick);
 }
 
 void TTermine::setPreviewHelpContexts()
 {
     setHelpContext(this, StartContext);
     setHelpContext(PC, StartContext);
+    setHelpContext(ProgLogo, StartContext);
     setHelpContext(pcTermine, 1000);
     setHelpContext(TreeErgebnis, 1010);
     setHelpContext(CapCurrDate, 1010);

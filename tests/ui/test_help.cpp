@@ -173,7 +173,7 @@ TEST_F(HelpTest, ContentsButtonReachesTheLowerCaseAnchor)
 TEST_F(HelpTest, LogoShowsTheStartOfTheDocument)
 {
     pressF1(child<QWidget>("Calendar1"));
-    window->ProgLogoClick();
+    QTest::mouseClick(child<QWidget>("ProgLogo"), Qt::LeftButton);
     EXPECT_TRUE(showsHelpAt("H100"));
     EXPECT_LT(viewer->verticalScrollBar()->value(), 10);
 }
