@@ -6,6 +6,8 @@
 #include "support/manualclock.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
+#include "support/recordingfiledialogs.h"
+#include "support/recordingprocesslauncher.h"
 #include "ui/helpbrowser.h"
 #include "ui/ttermine.h"
 
@@ -47,8 +49,8 @@ class HelpTest : public ::testing::Test {
         clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
         testing_support::writeAll(programDir + "Pindor.ini", "10.05.2012! Heute im Plan\r\n");
         testing_support::writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n");
-        window = std::make_unique<TTermine>(
-            TTermineServices{clock, ticks, sounds, messages, urls, programDir});
+        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
+                                                             fileDialogs, launcher, programDir});
         window->resize(700, 560);
         window->show();
         QApplication::processEvents();
@@ -119,6 +121,8 @@ class HelpTest : public ::testing::Test {
     RecordingSounds sounds;
     RecordingMessageBoxes messages;
     RecordingUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
     std::unique_ptr<TTermine> window;
     HelpBrowser* viewer = nullptr;
     QLineEdit* search = nullptr;
