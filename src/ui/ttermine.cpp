@@ -52,6 +52,7 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     createStatusBar();
     createMenus();
     createHelp();
+    placeProgramLinks();
 
     ResetIdle = new QTimer(this);
     ResetIdle->setObjectName(QStringLiteral("ResetIdle"));

@@ -123,6 +123,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void createStatusBar();
     void createMenus();
     void createHelp();
+    void placeProgramLinks();
     void setPreviewHelpContexts();
     QWidget* createFooter();
 
