@@ -14,13 +14,13 @@ namespace {
 constexpr double MaxLatitude = 90;
 constexpr double MaxLongitude = 180;
 
-struct FormatSpec {
+struct FormatEntry {
     const char* name;
     CliFormat format;
     const char* description;
 };
 
-const FormatSpec Formats[] = {
+const FormatEntry Formats[] = {
     {"list", CliFormat::List, "the preview tree as text, then the status line (the default)"},
     {"items", CliFormat::Items, "the whole result list: date, time, entry number, marks, text"},
     {"tree", CliFormat::Tree, "the preview tree with its caption, month and style bits"},
@@ -32,7 +32,7 @@ const FormatSpec Formats[] = {
 // Reads one option's value into the options; returns the error, empty when the value is good.
 using StoreValue = QString (*)(CliOptions&, const QString& option, const QString& value);
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* valueName;
     const char* description;
@@ -95,7 +95,7 @@ QString store(std::optional<T>& target, const QString& option, const QString& va
     return target ? QString() : invalidValue(option, value);
 }
 
-const OptionSpec Options[] = {
+const OptionEntry Options[] = {
     {"home", "DIR", "program directory (default: PINDOR_HOME, else the program's own)",
      [](CliOptions& o, const QString&, const QString& v) {
          o.home = v;
@@ -157,26 +157,26 @@ QString dashed(const char* name)
 QString formatNames()
 {
     QStringList names;
-    for (const FormatSpec& spec : Formats)
-        names << QLatin1StringView(spec.name);
+    for (const FormatEntry& entry : Formats)
+        names << QLatin1StringView(entry.name);
     return names.join(u'|');
 }
 
 std::optional<CliFormat> parseFormat(const QString& text)
 {
-    for (const FormatSpec& spec : Formats) {
-        if (text == QLatin1StringView(spec.name))
-            return spec.format;
+    for (const FormatEntry& entry : Formats) {
+        if (text == QLatin1StringView(entry.name))
+            return entry.format;
     }
     return std::nullopt;
 }
 
 void addOptions(QCommandLineParser& parser)
 {
-    for (const OptionSpec& spec : Options) {
-        parser.addOption(QCommandLineOption(QLatin1StringView(spec.name),
-                                            QLatin1StringView(spec.description),
-                                            QLatin1StringView(spec.valueName)));
+    for (const OptionEntry& entry : Options) {
+        parser.addOption(QCommandLineOption(QLatin1StringView(entry.name),
+                                            QLatin1StringView(entry.description),
+                                            QLatin1StringView(entry.valueName)));
     }
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
@@ -185,11 +185,11 @@ void addOptions(QCommandLineParser& parser)
 // The last value of each option given wins, as when the options are read one by one.
 QString storeOptionValues(const QCommandLineParser& parser, CliOptions& options)
 {
-    for (const OptionSpec& spec : Options) {
-        const QString name = QLatin1StringView(spec.name);
+    for (const OptionEntry& entry : Options) {
+        const QString name = QLatin1StringView(entry.name);
         if (!parser.isSet(name))
             continue;
-        const QString error = spec.store(options, dashed(spec.name), parser.values(name).last());
+        const QString error = entry.store(options, dashed(entry.name), parser.values(name).last());
         if (!error.isEmpty())
             return error;
     }
@@ -235,9 +235,9 @@ QString asOneLineError(QString text)
 QString cliUsage()
 {
     QStringList parts{QStringLiteral("usage: pindor-cli")};
-    for (const OptionSpec& spec : Options)
-        parts << QStringLiteral("[%1 %2]").arg(dashed(spec.name),
-                                               QLatin1StringView(spec.valueName));
+    for (const OptionEntry& entry : Options)
+        parts << QStringLiteral("[%1 %2]").arg(dashed(entry.name),
+                                               QLatin1StringView(entry.valueName));
     parts << QStringLiteral("[%1]").arg(formatNames());
     return parts.join(u' ');
 }
@@ -249,12 +249,12 @@ QString cliHelp()
                        "Evaluates Pindor's appointment files as the window does and "
                        "prints what the window would show.\n\nFormats:\n")
                        .arg(formatNames());
-    for (const FormatSpec& spec : Formats)
-        text += column(QLatin1StringView(spec.name), spec.description);
+    for (const FormatEntry& entry : Formats)
+        text += column(QLatin1StringView(entry.name), entry.description);
     text += QStringLiteral("\nOptions:\n");
-    for (const OptionSpec& spec : Options) {
-        const QString name = dashed(spec.name) + u' ' + QLatin1StringView(spec.valueName);
-        text += column(name, spec.description);
+    for (const OptionEntry& entry : Options) {
+        const QString name = dashed(entry.name) + u' ' + QLatin1StringView(entry.valueName);
+        text += column(name, entry.description);
     }
     text += column(QStringLiteral("-h, --help"), HelpOption.description());
     text += column(QStringLiteral("--version"), VersionOption.description());
