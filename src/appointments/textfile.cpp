@@ -1,18 +1,15 @@
 #include "textfile.h"
 
-#include <QFile>
+#include "text/regularfile.h"
 
 namespace pindor {
 
 std::optional<DecodedText> readTextFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxAppointmentFileBytes);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decodeText(bytes);
+    return decodeText(*bytes);
 }
 
 }  // namespace pindor

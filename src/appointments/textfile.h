@@ -8,8 +8,12 @@
 
 namespace pindor {
 
-// Reads and decodes a whole appointment file (see decodeText); empty when it cannot be opened or
-// read.
+// The largest appointment file that is read: far above any file written by hand, and small enough
+// that reading it never takes the machine's memory.
+inline constexpr qint64 MaxAppointmentFileBytes = 64 * 1024 * 1024;
+
+// Reads and decodes a whole appointment file (see decodeText); empty when it is no regular file,
+// is larger than MaxAppointmentFileBytes, or cannot be opened or read.
 std::optional<DecodedText> readTextFile(const QString& path);
 
 }  // namespace pindor

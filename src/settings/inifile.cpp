@@ -1,6 +1,7 @@
 #include "inifile.h"
 
 #include "text/lines.h"
+#include "text/regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -58,15 +59,12 @@ IniFile::LoadResult IniFile::load(const QString& path)
 {
     path_ = path;
     setContent({});
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return LoadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxSettingsFileBytes);
+    if (!bytes)
         return LoadResult::Unreadable;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return LoadResult::Unreadable;
-    setContent(bytes);
+    setContent(*bytes);
     return LoadResult::Loaded;
 }
 

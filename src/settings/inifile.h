@@ -21,10 +21,15 @@ namespace pindor {
 // the two.
 class IniFile {
   public:
+    // A settings file holds a few dozen lines; anything larger than this is not read (and so
+    // never replaced).
+    static constexpr qint64 MaxSettingsFileBytes = 1024 * 1024;
+
     enum class LoadResult {
         Loaded,
         Missing,     // no file: an empty store, which save() creates
-        Unreadable,  // exists but cannot be read: an empty store that must not replace it
+        Unreadable,  // exists but cannot be read, is no regular file or is larger than
+                     // MaxSettingsFileBytes: an empty store that must not replace it
     };
 
     // Reads `path`; the store stays bound to it for save().

@@ -1,0 +1,62 @@
+#include "regularfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
+#include <cerrno>
+
+namespace pindor {
+
+namespace {
+
+bool isRegularFileOfAtMost(const struct stat& info, qint64 maxBytes)
+{
+    return S_ISREG(info.st_mode) && info.st_size <= maxBytes;
+}
+
+// Closes the descriptor when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0 || !isRegularFileOfAtMost(info, maxBytes))
+        return std::nullopt;
+    // The path may name something else by the time it is opened: check the opened file again.
+    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !isRegularFileOfAtMost(info, maxBytes))
+        return std::nullopt;
+
+    // One byte more than allowed is asked for, so a file that grew meanwhile is noticed.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size <= maxBytes) {
+        if (size == bytes.size())
+            bytes.resize(qsizetype(std::min<qint64>(2 * qint64(size), maxBytes + 1)));
+        const ssize_t got = ::read(file.fd, bytes.data() + size, std::size_t(bytes.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        size += qsizetype(got);
+    }
+    if (size > maxBytes)
+        return std::nullopt;
+    bytes.truncate(size);
+    return bytes;
+}
+
+}  // namespace pindor

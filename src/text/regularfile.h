@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace pindor {
+
+// The whole content of a regular file of at most `maxBytes` bytes; empty when the path names
+// anything else (a directory, a FIFO, a device), when the file is larger, or when it cannot be
+// read. Nothing but a regular file is ever read, and the file is opened without blocking, so a
+// FIFO or a device put where a file is expected neither hangs the program nor fills its memory.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
+
+}  // namespace pindor
