@@ -1,5 +1,5 @@
 // Evaluating synthetic appointment files of 10,000 and 100,000 mixed lines, sorted, Lookup 6;
-// and the largest Lookup with a day cycle of one day.
+// the largest Lookup with a day cycle of one day; many variables, many loaded files.
 #include "appointmentgenerator.h"
 #include "appointments/evaluation.h"
 #include "appointments/textfile.h"
@@ -65,6 +65,47 @@ void BM_EvaluateDailyCycleAtLargestLookup(benchmark::State& state)
     evaluate(state, "01.01.2000*1 Jeden Tag\r\n", 999999);
 }
 BENCHMARK(BM_EvaluateDailyCycleAtLargestLookup)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 10,000 variables whose names share their first letter, and 100,000 lines beginning with that
+// letter that match none of them.
+void BM_VariablesSharingAFirstLetter(benchmark::State& state)
+{
+    QByteArray content;
+    for (int i = 0; i < 10000; ++i)
+        content += "01.01.2026=Messe" + QByteArray::number(i) + "x\r\n";
+    for (int i = 0; i < 100000; ++i)
+        content += "Messestand " + QByteArray::number(i) + "\r\n";
+    evaluate(state, content, 6);
+}
+BENCHMARK(BM_VariablesSharingAFirstLetter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A main file that loads 20,000 distinct files.
+void BM_TwentyThousandLoadedFiles(benchmark::State& state)
+{
+    QByteArray content;
+    BenchFile file("");
+    for (int i = 0; i < 20000; ++i) {
+        const QByteArray name = "Datei" + QByteArray::number(i) + ".ini";
+        QFile included(file.dir.filePath(QString::fromLatin1(name)));
+        included.open(QIODevice::WriteOnly);
+        included.write("24.12.xxxx Eintrag\r\n");
+        content += "LOAD=" + name + "\r\n";
+    }
+    QFile main(file.path);
+    main.open(QIODevice::WriteOnly);
+    main.write(content);
+    main.close();
+    const EvaluationInput input = inputFor(file.dir.path(), 6);
+    EvaluationEffects effects;
+    for (auto _ : state) {
+        AppointmentLists lists;
+        QString terminFile = file.path;
+        evaluateMainFile(input, lists, terminFile, effects);
+        const qsizetype files = lists.LoadedFiles.size();
+        benchmark::DoNotOptimize(files);
+    }
+}
+BENCHMARK(BM_TwentyThousandLoadedFiles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_DecodeAndSplit(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // The window with a 10,000-line appointment file: from process start to the end of the first
-// activation, and the rebuild of the views when the track bar moves to another month.
+// activation, and the rebuild of the views when the track bar moves to another month; the window
+// with the sample file at a large Lookup.
 #include "appointmentgenerator.h"
 #include "calendar/dates.h"
 #include "support/manualclock.h"
@@ -63,6 +64,40 @@ void BM_StartToFirstActivation(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartToFirstActivation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The real program with the sample appointment file and a large Lookup, from process start to the
+// end of the first activation.
+void BM_SampleWindowAtLookup(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QFile::copy(PINDOR_SAMPLE, home.filePath("Pindor.ini"));
+    QFile settings(home.filePath("PDRStart.ini"));
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[Start]\nLookup=" + QByteArray::number(state.range(0)) + '\n');
+    settings.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("PINDOR_HOME", home.path());
+    env.insert("PINDOR_TODAY", "2026-12-12");
+    env.insert("PINDOR_SCREENSHOT", home.filePath("shot.png"));
+    const QString program = QCoreApplication::applicationDirPath() + "/pindor";
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, {});
+        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+            state.SkipWithError("pindor did not start and end cleanly");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SampleWindowAtLookup)
+    ->Arg(1200)
+    ->Arg(12000)
+    ->Arg(999999)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_TrackBarMonthChange(benchmark::State& state)
 {

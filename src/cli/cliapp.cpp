@@ -1,5 +1,7 @@
 #include "cliapp.h"
 
+#include "itemsprinter.h"
+
 #include "appointments/evaluation.h"
 #include "astro/suntimes.h"
 #include "calendar/dateformat.h"
@@ -62,16 +64,6 @@ void applyOverrides(const CliOptions& options, Settings& settings)
         settings.Longitude = *options.longitude;
     if (!options.file.isEmpty())
         settings.File = options.file;
-}
-
-void printItems(const AppointmentLists& lists, QTextStream& out)
-{
-    for (const TListenItem& item : lists.ResultList) {
-        out << isoDate(item.Datum.day()) << '\t' << clockTime(item.Datum) << '\t' << item.ID << '\t'
-            << QStringLiteral("0x") +
-                   QString::number(item.MType.bits(), 16).rightJustified(2, u'0').toUpper()
-            << '\t' << item.IDat << '\n';
-    }
 }
 
 void printVariables(const AppointmentLists& lists, QTextStream& out)
@@ -146,7 +138,7 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
 
     switch (options.format) {
         case CliFormat::Items:
-            printItems(lists, out);
+            printItems(lists.ResultList, out);
             break;
         case CliFormat::Vars:
             printVariables(lists, out);

@@ -1,0 +1,59 @@
+// Setting the calendar's marks for every item of the sample appointment file, at a Lookup of
+// 100 years, 1,000 years and the largest the settings allow (every year from 1 to 9999).
+#include "appointments/evaluation.h"
+#include "calendar/dates.h"
+#include "calendar/markcalendar.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QFileInfo>
+
+using namespace pindor;
+
+namespace {
+
+std::vector<TListenItem> sampleItems(int lookup)
+{
+    EvaluationInput input;
+    input.today = dayNumber(2026, 12, 12);
+    input.selectedDate = input.today;
+    input.lookup = lookup;
+    input.programDir = QFileInfo(PINDOR_SAMPLE).absolutePath() + '/';
+    AppointmentLists lists;
+    QString terminFile = PINDOR_SAMPLE;
+    EvaluationEffects ignored;
+    evaluateMainFile(input, lists, terminFile, ignored);
+    return std::move(lists.ResultList);
+}
+
+void BM_SetMarksOfSample(benchmark::State& state)
+{
+    const std::vector<TListenItem> items = sampleItems(int(state.range(0)));
+    TMarkCalendar calendar(nullptr);
+    for (auto _ : state) {
+        calendar.DelMarks();
+        for (const TListenItem& item : items) {
+            const YearMonthDay ymd = toYmd(item.Datum.day());
+            calendar.SetMark(ymd.day, ymd.month, ymd.year, item.MType);
+        }
+    }
+    state.counters["items"] = double(items.size());
+}
+BENCHMARK(BM_SetMarksOfSample)
+    ->Arg(1200)
+    ->Arg(12000)
+    ->Arg(999999)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
