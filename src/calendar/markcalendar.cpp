@@ -52,15 +52,15 @@ void TMarkCalendar::SetMark(int Day, int Month, int Year, TMarkTypeSet MType)
 {
     if (!isMonth(Month))
         return;
-    auto& marks = MarkList[std::size_t(Month - 1)];
-    const auto sameDay = std::find_if(marks.begin(), marks.end(), [&](const TMarkEntry& entry) {
-        return entry.Day == Day && entry.Year == Year;
-    });
-    if (sameDay != marks.end()) {
-        sameDay->MType |= MType;
+    const std::size_t month = std::size_t(Month - 1);
+    const quint64 dayOfYear = quint64(quint32(Year)) << 32 | quint32(Day);
+    TMarkEntry*& entry = MarkIndex[month][dayOfYear];
+    if (entry) {
+        entry->MType |= MType;
         return;
     }
-    marks.push_front(TMarkEntry{Day, Year, MType});
+    MarkList[month].push_front(TMarkEntry{Day, Year, MType});
+    entry = &MarkList[month].front();
 }
 
 void TMarkCalendar::DelMarks()
@@ -71,8 +71,10 @@ void TMarkCalendar::DelMarks()
 
 void TMarkCalendar::DelMonthMarks(int Month)
 {
-    if (isMonth(Month))
-        MarkList[std::size_t(Month - 1)].clear();
+    if (!isMonth(Month))
+        return;
+    MarkList[std::size_t(Month - 1)].clear();
+    MarkIndex[std::size_t(Month - 1)].clear();
 }
 
 const std::forward_list<TMarkEntry>& TMarkCalendar::MarksOfMonth(int Month) const

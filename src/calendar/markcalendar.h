@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <array>
 #include <forward_list>
 
@@ -143,6 +144,9 @@ class TMarkCalendar : public CalendarGrid {
     bool FUpdating = false;
     bool FUseCurrentDate = true;
     std::array<std::forward_list<TMarkEntry>, 12> MarkList;
+    // Where each marked day of MarkList is, by month, so that setting a mark takes constant time
+    // however many years are marked.
+    std::array<QHash<quint64, TMarkEntry*>, 12> MarkIndex;
     quint32 FColorOnce = DefaultColorOnce;
     quint32 FColorSession = DefaultColorSession;
     quint32 FColorRepeat = DefaultColorRepeat;
