@@ -144,25 +144,6 @@ qsizetype upperAt(QStringView text, qsizetype i, char16_t out[2])
     return 1;
 }
 
-// True when the first name.size() characters of line, upper-cased, equal name.
-bool startsWithUpperCased(QStringView line, QStringView name)
-{
-    if (line.size() < name.size())
-        return false;
-    const QStringView head = line.first(name.size());
-    qsizetype i = 0;
-    while (i < head.size()) {
-        char16_t upper[2];
-        const qsizetype n = upperAt(head, i, upper);
-        for (qsizetype k = 0; k < n; ++k) {
-            if (name[i + k].unicode() != upper[k])
-                return false;
-        }
-        i += n;
-    }
-    return true;
-}
-
 // An ASCII keyword in capitals at the start of the line, in any letter case.
 bool startsWithKeyword(QStringView line, QLatin1StringView keyword)
 {
@@ -173,13 +154,6 @@ bool startsWithKeyword(QStringView line, QLatin1StringView keyword)
             return false;
     }
     return true;
-}
-
-QChar upperFirstUnit(QStringView text)
-{
-    char16_t upper[2];
-    upperAt(text, 0, upper);
-    return QChar(upper[0]);
 }
 
 void readProject(QStringView line, DateLine& entry)
@@ -385,32 +359,56 @@ std::optional<DateLine> parseDateLine(QStringView line)
 void VariableTable::clear()
 {
     variables_.clear();
-    byFirstChar_.clear();
+    firstVariableEndingAt_.assign(1, -1);
+    children_.clear();
 }
 
 void VariableTable::append(TVariablenListe variable)
 {
     const int index = int(variables_.size());
-    if (!variable.VarName.isEmpty())
-        byFirstChar_[variable.VarName.front()].push_back(index);
+    // A name whose length is not VarLen never matches, nor does an empty one.
+    if (!variable.VarName.isEmpty() && variable.VarLen == variable.VarName.size()) {
+        int node = 0;
+        for (const QChar c : std::as_const(variable.VarName)) {
+            int child = childOf(node, c.unicode());
+            if (child < 0) {
+                child = int(firstVariableEndingAt_.size());
+                firstVariableEndingAt_.push_back(-1);
+                children_.insert(edgeKey(node, c.unicode()), child);
+            }
+            node = child;
+        }
+        if (firstVariableEndingAt_[size_t(node)] < 0)
+            firstVariableEndingAt_[size_t(node)] = index;
+    }
     variables_.push_back(std::move(variable));
+}
+
+int VariableTable::childOf(int node, char16_t unit) const
+{
+    return children_.value(edgeKey(node, unit), -1);
 }
 
 const TVariablenListe* VariableTable::findPrefix(QStringView line) const
 {
-    if (line.isEmpty())
-        return nullptr;
-    const auto candidates = byFirstChar_.constFind(upperFirstUnit(line));
-    if (candidates == byFirstChar_.cend())
-        return nullptr;
-    for (const int index : *candidates) {
-        const TVariablenListe& variable = variables_[size_t(index)];
-        if (variable.VarLen != variable.VarName.size())
-            continue;
-        if (startsWithUpperCased(line, variable.VarName))
-            return &variable;
+    // Of all names that the upper-cased line begins with, the one defined first.
+    int first = -1;
+    int node = 0;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        char16_t upper[2];
+        const qsizetype n = upperAt(line, i, upper);
+        for (qsizetype k = 0; k < n; ++k) {
+            node = childOf(node, upper[k]);
+            if (node < 0)
+                return first < 0 ? nullptr : &variables_[size_t(first)];
+            const int ending = firstVariableEndingAt_[size_t(node)];
+            if (ending >= 0 && (first < 0 || ending < first))
+                first = ending;
+        }
+        i += n;
     }
-    return nullptr;
+    return first < 0 ? nullptr : &variables_[size_t(first)];
 }
 
 std::optional<QString> replaceVariableReference(QStringView line, const VariableTable& variables)

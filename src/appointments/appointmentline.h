@@ -97,10 +97,14 @@ class VariableTable {
     const TVariablenListe* findPrefix(QStringView line) const;
 
   private:
+    // The names form a tree of their characters, so a line is walked once, up to its longest
+    // matching name, however many variables there are. Node 0 is the empty name.
+    int childOf(int node, char16_t unit) const;
+    static quint64 edgeKey(int node, char16_t unit) { return quint64(node) << 16 | unit; }
+
     std::vector<TVariablenListe> variables_;
-    // Indices into variables_ by the name's first character, ascending, so that a line is only
-    // compared with names that can match.
-    QHash<QChar, std::vector<int>> byFirstChar_;
+    std::vector<int> firstVariableEndingAt_{-1};  // per node: index into variables_, or -1
+    QHash<quint64, int> children_;                // edgeKey(node, unit) -> node
 };
 
 // The line with a leading variable name replaced by the variable's date ("dd.mm.yyyy") and, when
