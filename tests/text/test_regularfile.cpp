@@ -56,8 +56,9 @@ TEST_F(RegularFileTest, OnlyRegularFilesUpToTheLimitAreRead)
         SCOPED_TRACE(c.path.toStdString());
         const std::optional<QByteArray> bytes = readRegularFile(c.path, c.maxBytes);
         EXPECT_EQ(bytes.has_value(), c.read);
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(*bytes, readAll(c.path));
+        }
     }
 }
 
