@@ -24,14 +24,6 @@ QString labelPrefix(const QString& label)
     return u'[' + label + QStringLiteral("] ");
 }
 
-bool containsCaseInsensitive(const QStringList& sorted, const QString& path)
-{
-    const auto it = std::lower_bound(
-        sorted.begin(), sorted.end(), path,
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return it != sorted.end() && it->compare(path, Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace
 
 void ClearLists(AppointmentLists& lists)
@@ -60,12 +52,18 @@ EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup)
     return window;
 }
 
+bool appointmentFileExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
 std::optional<QString> resolveAppointmentPath(const QString& path, const QString& programDir)
 {
-    if (!path.isEmpty() && QFileInfo::exists(path))
+    if (!path.isEmpty() && appointmentFileExists(path))
         return path;
     const QString inProgramDir = programDir + path;
-    if (QFileInfo::exists(inProgramDir))
+    if (appointmentFileExists(inProgramDir))
         return inProgramDir;
     return std::nullopt;
 }
@@ -88,7 +86,8 @@ Evaluation::Evaluation(const EvaluationInput& input, AppointmentLists& lists, QS
       lists_(lists),
       terminFile_(terminFile),
       effects_(effects),
-      window_(evaluationWindow(input.selectedDate, input.lookup))
+      window_(evaluationWindow(input.selectedDate, input.lookup)),
+      lookup_(input.lookup)
 {}
 
 void Evaluation::Evaluate(const QString& fileName, const QString& label, bool topLevel)
@@ -97,12 +96,14 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
         effects_.delMarks();
         mainFilesOfPass_ = {QFileInfo(fileName).absoluteFilePath()};
         passEnded_ = false;
+        leftOut_ = false;
         full_ = false;
+        loadedFiles_.reset(lists_.LoadedFiles);
     }
     lists_.VariableList.append(
         TVariablenListe{ReminderName, DateTime::fromDay(input_.today), 8, 0});
 
-    if (!QFileInfo::exists(fileName)) {
+    if (!appointmentFileExists(fileName)) {
         effects_.statusText(QStringLiteral("NichtGefunden"),
                             loadMessage(u"NichtGefunden", {fileName}));
         effects_.marksDone();
@@ -115,9 +116,10 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
     if (text)
         evaluateText(std::move(*text), label);
     if (topLevel) {
+        lists_.LoadedFiles = loadedFiles_.list();
         addHolidays();
         sortAndMark();
-        if (full_)
+        if (leftOut_)
             effects_.message(MessageKind::Warning, QStringLiteral("ErrZuviele"),
                              loadMessage(u"ErrZuviele", {QString::number(input_.maxItems)}));
     }
@@ -144,7 +146,6 @@ void Evaluation::evaluateText(QString text, const QString& label)
     context.external = !label.isEmpty();
     context.entryNumber = 1;
     context.maxItems = input_.maxItems;
-    context.full = &full_;
 
     std::optional<QString> mainText = std::move(text);
     while (mainText) {
@@ -191,10 +192,44 @@ Evaluation::LineStep Evaluation::evaluateEntry(QStringView line, OccurrenceConte
         return nextUnlessEnded();
     }
     if (const auto dateLine = parseDateLine(line)) {
-        appendOccurrences(*dateLine, context, lists_.ResultList, lists_.VariableList);
+        appendWithinCeiling(*dateLine, context);
         ++context.entryNumber;
     }
     return nextUnlessEnded();
+}
+
+void Evaluation::appendWithinCeiling(const DateLine& line, OccurrenceContext& context)
+{
+    for (;;) {
+        const std::size_t before = lists_.ResultList.size();
+        bool ceilingReached = false;
+        context.full = &ceilingReached;
+        appendOccurrences(line, context, lists_.ResultList, lists_.VariableList);
+        if (!ceilingReached)
+            return;
+        leftOut_ = true;
+        if (!narrowWindow()) {
+            full_ = true;  // even a year on each side holds too much: the rest is cut
+            return;
+        }
+        lists_.ResultList.resize(before);
+        const EvaluationWindow& window = window_;
+        std::erase_if(lists_.ResultList, [&window](const TListenItem& item) {
+            return item.Datum.day() < window.keepFirst || item.Datum.day() > window.keepLast;
+        });
+    }
+}
+
+bool Evaluation::narrowWindow()
+{
+    constexpr int SmallestLookup = 12;
+    if (lookup_ <= SmallestLookup)
+        return false;
+    lookup_ = std::max(SmallestLookup, lookup_ / 2);
+    window_ = evaluationWindow(input_.selectedDate, lookup_);
+    window_.keepFirst = std::max(MinDay, window_.start.day());
+    window_.keepLast = std::min(MaxDay, window_.end.day());
+    return true;
 }
 
 // An included file may have ended the pass, and a full list takes no more lines.
@@ -225,7 +260,7 @@ Evaluation::LineStep Evaluation::switchMainFile(const QString& path)
 
     terminFile_ = *resolved;
     effects_.mainFileSwitched(QFileInfo(*resolved).fileName());
-    lists_.LoadedFiles = {relativeToProgramDir(*resolved, input_.programDir)};
+    loadedFiles_.reset({relativeToProgramDir(*resolved, input_.programDir)});
     ClearLists(lists_);
     effects_.delMarks();
     return {LineStep::Restart, std::move(*text)};
@@ -241,14 +276,20 @@ void Evaluation::includeFile(const LoadDirective& load)
         return;
     }
     const QString relative = relativeToProgramDir(*resolved, input_.programDir);
-    QStringList& loaded = lists_.LoadedFiles;
-    std::stable_sort(loaded.begin(), loaded.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
-    if (containsCaseInsensitive(loaded, relative))
+    if (loadedFiles_.contains(relative))
         return;
-    loaded.append(relative);
+    if (loadDepth_ == MaxLoadDepth) {
+        // Each loaded file is read inside the one that loads it; a chain without end would
+        // overflow the stack.
+        effects_.message(MessageKind::Error, QStringLiteral("ErrTiefe"),
+                         loadMessage(u"ErrTiefe", {QDir::toNativeSeparators(*resolved),
+                                                   QString::number(MaxLoadDepth)}));
+        return;
+    }
+    loadedFiles_.append(relative);
+    ++loadDepth_;
     Evaluate(*resolved, load.label, false);
+    --loadDepth_;
 }
 
 void Evaluation::addSummerTime()

@@ -2,8 +2,10 @@
 
 #include "appointmentline.h"
 #include "astro/sunrise.h"
+#include "calendar/dates.h"
 #include "holidays.h"
 #include "listenitem.h"
+#include "loadedfiles.h"
 #include "system/effects.h"
 
 #include <QSet>
@@ -65,9 +67,16 @@ struct EvaluationWindow {
     // width away, and the tree looks up to a year further.
     DayNumber reachFirst = 0;
     DayNumber reachLast = -1;
+    // The days whose occurrences are kept: every day, until the result list reaches its ceiling
+    // and the window narrows.
+    DayNumber keepFirst = MinDay;
+    DayNumber keepLast = MaxDay;
 };
 EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup);
 
+// Whether an appointment file exists at `path`: a directory is none (anything else is, and is
+// then refused by the reader when it is no regular file).
+bool appointmentFileExists(const QString& path);
 // Path handling of "LOAD=" and "USE=": the path as written (absolute or relative to the current
 // directory), else the program's directory put in front of it. Empty when neither exists.
 std::optional<QString> resolveAppointmentPath(const QString& path, const QString& programDir);
@@ -81,6 +90,10 @@ MainFile resolveMainFile(const QString& file, const QString& programDir);
 
 // The path relative to the program's directory.
 QString relativeToProgramDir(const QString& path, const QString& programDir);
+
+// How many files deep "LOAD=" lines may load each other (the main file is depth 0); a deeper
+// file is not read and reported with ErrTiefe.
+inline constexpr int MaxLoadDepth = 100;
 
 // Reads appointment files into the lists.
 class Evaluation {
@@ -111,6 +124,11 @@ class Evaluation {
     LineStep evaluateLine(QStringView line, OccurrenceContext& context);
     // A line after its "USE=" and time suffix are taken off and its variable is filled in.
     LineStep evaluateEntry(QStringView line, OccurrenceContext& context);
+    // Appends the line's occurrences. At the ceiling the window narrows, what it no longer
+    // covers is dropped and the line is read again, so what is left out lies farthest away.
+    void appendWithinCeiling(const DateLine& line, OccurrenceContext& context);
+    // Halves the window, down to a year on each side; false when it is that small already.
+    bool narrowWindow();
     // Restart with the new file; Stop when it was a main file of this pass already; Next when
     // the rest of the line is read on.
     LineStep switchMainFile(const QString& path);
@@ -127,7 +145,11 @@ class Evaluation {
     EvaluationWindow window_;
     QSet<QString> mainFilesOfPass_;  // "USE=" never returns to one of these
     bool passEnded_ = false;
-    bool full_ = false;  // occurrences were left out
+    bool leftOut_ = false;        // occurrences were left out
+    bool full_ = false;           // the ceiling was reached in the smallest window: no more lines
+    int lookup_ = 0;              // months on each side of the window, narrowed at the ceiling
+    int loadDepth_ = 0;           // of the file being read
+    LoadedFileList loadedFiles_;  // written to LoadedFiles when the pass ends
 };
 
 // Resets LoadedFiles to the main file, clears the lists and evaluates the main file: the core of

@@ -58,13 +58,21 @@ class LineOutput {
 
     void add(DateTime when, const QString& text)
     {
-        if (full()) {
-            *context_.full = true;
+        const EvaluationWindow& window = *context_.window;
+        if (when.day() < window.keepFirst || when.day() > window.keepLast)
             return;
-        }
+        if (full())
+            return;
         items_.push_back(TListenItem{when, text, context_.entryNumber, types_});
     }
-    bool full() const { return items_.size() >= context_.maxItems; }
+    // A line that stops here leaves out the rest of its occurrences: that is reported.
+    bool full() const
+    {
+        const bool reached = items_.size() >= context_.maxItems;
+        if (reached)
+            *context_.full = true;
+        return reached;
+    }
     void add(DayNumber day) { add(at(day), text_); }
     void addIfExists(std::int64_t day)
     {

@@ -16,7 +16,8 @@ struct OccurrenceContext {
     bool external = false;
     int entryNumber = 0;
     TimeSuffix time;
-    // The result list never grows beyond this; `full` is set when an occurrence was left out.
+    // The result list never grows beyond this; `full` is set when an occurrence was left out for
+    // it. Occurrences outside the window's days to keep are left out silently.
     std::size_t maxItems = 0;
     bool* full = nullptr;
 };

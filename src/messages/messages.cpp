@@ -35,6 +35,9 @@ constexpr std::array Catalogue = {
             u"Die im Parameter\\n%s\\nangegebene Datei wurde nicht gefunden.\\nBitte korrigieren "
             u"Sie den Eintrag.\\n\\n(Rechtsklick auf die leere Terminliste)."},
     Message{u"ErrRFile", Error, u"Die Termindatei\\n%s\\nkonnte nicht gelesen werden."},
+    Message{u"ErrTiefe", Error,
+            u"Die Termindatei\\n%s\\nwurde nicht gelesen: mehr als %s Dateien sind\\nmit "
+            u"LOAD= ineinander geladen."},
     Message{u"ErrZuviele", Warning,
             u"Die Termindateien ergeben mehr als %s Termine.\\nNicht alle Termine werden "
             u"angezeigt.\\n\\nBitte prüfen Sie lange Zeiträume und Wiederholungen\\noder "

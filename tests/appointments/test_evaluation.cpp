@@ -1,10 +1,11 @@
 // What an evaluation causes outside itself: calendar marks, status text, beeps, message boxes and
 // the switch of the main file; and the window and year range it covers.
-#include "messages/messages.h"
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
+#include "messages/messages.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +36,19 @@ class RecordingEffects : public EvaluationEffects {
 
   private:
     void add(const QString& e) { events.push_back(e.toStdString()); }
+};
+
+// The messages shown in boxes, each as its identifier and its text.
+class MessageRecorder : public EvaluationEffects {
+  public:
+    explicit MessageRecorder(std::vector<QString>& messages) : messages_(messages) {}
+    void message(MessageKind, const QString& id, const QString& text) override
+    {
+        messages_.push_back(id + ' ' + text);
+    }
+
+  private:
+    std::vector<QString>& messages_;
 };
 
 class EvaluationTest : public ::testing::Test {
@@ -94,12 +108,76 @@ TEST_F(EvaluationTest, MissingMainFileGivesStatusAndBeepOnly)
 
 TEST_F(EvaluationTest, UnreadableIncludedFileIsReportedAndTheRestIsRead)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Ordner.ini"));  // exists, but is no file
-    write("Pindor.ini", "LOAD=Ordner.ini\r\n10.05.2012! Danach\r\n");
+    // Exists, but is no regular file.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Rohr.ini")).constData(), 0600), 0);
+    write("Pindor.ini", "LOAD=Rohr.ini\r\n10.05.2012! Danach\r\n");
     evaluate();
     EXPECT_EQ(effects.events[1], "box ErrRFile");
     ASSERT_EQ(lists.ResultList.size(), 1u);
     EXPECT_EQ(lists.ResultList[0].IDat, "Danach");
+}
+
+TEST_F(EvaluationTest, DirectoriesAreNoFilesToLoadOrUse)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString home = dir.path() + '/';
+    struct Case {
+        QByteArray line;
+        QString shown;  // the path in the message
+    };
+    const Case cases[] = {
+        {"LOAD=", "LOAD=" + home},
+        {"LOAD=sub,X", "LOAD=" + home + "sub"},
+        {"LOAD=" + QFile::encodeName(dir.path()), "LOAD=" + home + dir.path()},
+        {"USE=", "USE=" + home},
+        {"USE=sub", "USE=" + home + "sub"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        write("Pindor.ini", c.line + "\r\n10.05.2012! Danach\r\n");
+        std::vector<QString> messages;
+        MessageRecorder recorder(messages);
+        terminFile = dir.filePath("Pindor.ini");
+        evaluateMainFile(input, lists, terminFile, recorder);
+        EXPECT_EQ(messages,
+                  std::vector<QString>{"ErrPFile " + loadMessage(u"ErrPFile", {c.shown})});
+        EXPECT_EQ(lists.LoadedFiles, QStringList{"Pindor.ini"});
+        EXPECT_EQ(lists.VariableList.list().size(), 1u);  // REMINDER of the main file only
+        ASSERT_EQ(lists.ResultList.size(), 1u);
+        EXPECT_EQ(lists.ResultList[0].IDat, "Danach");
+    }
+}
+
+TEST_F(EvaluationTest, ADirectoryAsMainFileIsNotFound)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ordner.ini"));
+    EXPECT_FALSE(resolveMainFile("Ordner.ini", dir.path() + '/').exists);
+    evaluate("Ordner.ini");
+    EXPECT_EQ(effects.events,
+              (Events{"delMarks", "status NichtGefunden", "marksDone", "warningBeep"}));
+}
+
+TEST_F(EvaluationTest, DeepChainsOfLoadedFilesStopAtTheLimitWithOneMessage)
+{
+    // Far deeper than any stack holds when each file is read inside the one that loads it.
+    const int files = 5000;
+    write("Pindor.ini", "LOAD=Kette1.ini\r\n");
+    for (int i = 1; i < files; ++i) {
+        write(QStringLiteral("Kette%1.ini").arg(i),
+              QStringLiteral("LOAD=Kette%1.ini\r\n10.05.2012! Glied %1\r\n").arg(i + 1).toUtf8());
+    }
+    std::vector<QString> messages;
+    MessageRecorder recorder(messages);
+    terminFile = dir.filePath("Pindor.ini");
+    evaluateMainFile(input, lists, terminFile, recorder);
+
+    const QString tooDeep =
+        QDir::toNativeSeparators(dir.filePath(QStringLiteral("Kette%1.ini").arg(MaxLoadDepth + 1)));
+    EXPECT_EQ(messages, std::vector<QString>{
+                            "ErrTiefe " +
+                            loadMessage(u"ErrTiefe", {tooDeep, QString::number(MaxLoadDepth)})});
+    EXPECT_EQ(lists.LoadedFiles.size(), MaxLoadDepth + 1);
+    EXPECT_EQ(lists.ResultList.size(), std::size_t(MaxLoadDepth));
 }
 
 TEST_F(EvaluationTest, UseSwitchesTheMainFileAndTellsTheCaption)
@@ -160,6 +238,32 @@ TEST_F(EvaluationTest, EndlessPeriodsOnlyMakeTheDaysTheViewsCanReach)
         lists.ResultList.begin(), lists.ResultList.end(),
         [&](const TListenItem& item) { return item.Datum == DateTime::fromDay(input.today); });
     EXPECT_EQ(today, 2);
+}
+
+TEST_F(EvaluationTest, AtTheCeilingWhatLiesFarthestIsLeftOut)
+{
+    // A century on each side: the daily cycle alone would give some 60,000 occurrences.
+    input.lookup = 1200;
+    input.maxItems = 2000;
+    write("Pindor.ini",
+          "01.01.1950*1 Täglich\r\n15.05.xxxx Geburtstag\r\n"
+          "20.04.2013! In einem Jahr\r\n01.01.2100! Weit weg\r\n");
+    evaluate();
+
+    const auto onDay = [&](DayNumber day, const QString& text) {
+        return std::any_of(lists.ResultList.begin(), lists.ResultList.end(),
+                           [&](const TListenItem& item) {
+                               return item.Datum.day() == day && item.IDat.startsWith(text);
+                           });
+    };
+    EXPECT_LE(lists.ResultList.size(), input.maxItems);
+    EXPECT_EQ(std::count(effects.events.begin(), effects.events.end(), "box ErrZuviele"), 1);
+    for (DayNumber day = input.selectedDate - 365; day <= input.selectedDate + 365; ++day)
+        ASSERT_TRUE(onDay(day, "Täglich")) << day;
+    EXPECT_TRUE(onDay(dayNumber(2012, 5, 15), "Geburtstag"));
+    EXPECT_TRUE(onDay(dayNumber(2013, 4, 20), "In einem Jahr"));
+    EXPECT_FALSE(onDay(dayNumber(2100, 1, 1), "Weit weg"));
+    EXPECT_TRUE(std::is_sorted(lists.ResultList.begin(), lists.ResultList.end(), listenItemLess));
 }
 
 TEST_F(EvaluationTest, TooManyOccurrencesAreCutAndReportedOnce)
