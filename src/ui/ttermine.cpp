@@ -84,6 +84,9 @@ bool TTermine::event(QEvent* event)
     // Activation runs when the window becomes the active one, not on a repeated notice.
     if (event->type() == QEvent::WindowActivate && !active_) {
         active_ = true;
+        if (!firstActivationSeen_)
+            keepOnScreen();
+        firstActivationSeen_ = true;
         FormActivate();
     } else if (event->type() == QEvent::WindowDeactivate) {
         active_ = false;
@@ -100,6 +103,7 @@ void TTermine::showEvent(QShowEvent* event)
         return;
     firstShowSeen_ = true;
     QTimer::singleShot(0, this, [this] {
+        keepOnScreen();
         if (active_)
             return;
         active_ = true;

@@ -147,6 +147,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void editorEnded(qint64 pid);
     void stopWatchingEditor();
     void applyWindowGeometry();
+    QRect availableArea(const QPoint& place) const;
+    void keepOnScreen();
     void applyLookup(int lookup);
     void applyCoordinates(bool outOfRange);
     void applyMainFile(const MainFile& mainFile);
@@ -172,6 +174,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     bool sequenceRunning_ = false;
     bool ignoreNextActivation_ = false;
     bool firstShowSeen_ = false;
+    bool firstActivationSeen_ = false;
     bool active_ = false;
 
     QTabWidget* PC = nullptr;

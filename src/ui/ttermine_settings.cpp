@@ -10,6 +10,7 @@
 #include "sunpanel.h"
 #include "system/clock.h"
 #include "ttermine.h"
+#include "windowplacement.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -105,14 +106,13 @@ void TTermine::applyWindowGeometry()
     MaximizePending = settings_.Fullscreen;
     if (MaximizePending)
         return;
-    const int width = std::max(settings_.WW.value_or(MinimumWidth), MinimumWidth);
-    const int height = std::max(settings_.WH.value_or(MinimumHeight), MinimumHeight);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(width, height);
-    const int left = settings_.WL.value_or(screenSize.width() / 2 - width / 2);
-    const int top = settings_.WT.value_or(screenSize.height() / 2 - height / 2);
-    resize(width, height);
-    move(left, top);
+    const QRect available = availableArea(QPoint(settings_.WL.value_or(0), settings_.WT.value_or(0)));
+    // Where even the smallest window does not fit the screen, the views shrink with the window.
+    setMinimumSize(QSize(MinimumWidth, MinimumHeight).boundedTo(available.size()));
+    const QRect rect = initialWindowRect({settings_.WW, settings_.WH, settings_.WL, settings_.WT},
+                                         minimumSize(), available);
+    resize(rect.size());
+    move(rect.topLeft());
     update();
 }
 

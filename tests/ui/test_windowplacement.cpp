@@ -1,0 +1,99 @@
+// The window opens inside the available screen area: the placement rules on their own, and the
+// real window at scale factor 2 on a 1280 x 900 screen (640 x 450 logical pixels), where even the
+// smallest designed window does not fit.
+#include "calendar/dates.h"
+#include "support/files.h"
+#include "support/manualclock.h"
+#include "support/qtapplicationenvironment.h"
+#include "support/recordingeffects.h"
+#include "support/recordingfiledialogs.h"
+#include "support/recordingprocesslauncher.h"
+#include "ui/ttermine.h"
+#include "ui/windowplacement.h"
+
+#include <gtest/gtest.h>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace pindor;
+using testing_support::writeAll;
+
+namespace {
+
+// Before the application is created by the test environment.
+const bool ScaledScreen = [] {
+    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PINDOR_TEST_DATA "/screens/1280x900.json");
+    return true;
+}();
+
+const QRect Area(0, 0, 640, 450);
+const QSize Minimum(540, 500);
+
+TEST(WindowPlacement, StoredGeometryInsideTheAreaIsKept)
+{
+    EXPECT_EQ(initialWindowRect({600, 400, 20, 30}, QSize(540, 300), Area),
+              QRect(20, 30, 600, 400));
+}
+
+TEST(WindowPlacement, WithoutStoredGeometryTheWindowIsCentred)
+{
+    EXPECT_EQ(initialWindowRect({}, QSize(540, 300), Area), QRect(50, 75, 540, 300));
+}
+
+TEST(WindowPlacement, TooLargeOrOutsideIsShrunkAndMovedIn)
+{
+    EXPECT_EQ(initialWindowRect({900, 700, -50, -30}, Minimum, Area), QRect(0, 0, 640, 450));
+    EXPECT_EQ(initialWindowRect({540, 300, 2000, 1000}, Minimum, Area), QRect(100, 0, 540, 450));
+    EXPECT_EQ(fittedInto(QRect(-10, 420, 100, 50), Area), QRect(0, 400, 100, 50));
+}
+
+class IgnoredUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl&) override {}
+};
+
+class ScaledWindowTest : public testing::TestWithParam<QByteArray> {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ScaledScreen);
+        ASSERT_TRUE(dir.isValid());
+        programDir = dir.path() + '/';
+        clock.set(DateTime::fromDay(dayNumber(2026, 12, 12), 12 * 60));
+        writeAll(programDir + "Pindor.ini", "13.12.2026! Termin\r\n");
+        writeAll(programDir + "PDRStart.ini", "[Start]\r\n" + GetParam());
+    }
+
+    QTemporaryDir dir;
+    QString programDir;
+    ManualClock clock;
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    IgnoredUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
+};
+
+TEST_P(ScaledWindowTest, OpensInsideTheAvailableArea)
+{
+    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    const QRect available = window.screen()->availableGeometry();
+    ASSERT_EQ(available.size(), QSize(640, 450));
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredGeometry, ScaledWindowTest,
+                         testing::Values(QByteArray(""),
+                                         QByteArray("WW=1000\r\nWH=800\r\nWL=-40\r\nWT=-30\r\n"),
+                                         QByteArray("WW=540\r\nWH=500\r\nWL=600\r\nWT=400\r\n")));
+
+}  // namespace
