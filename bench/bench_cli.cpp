@@ -62,6 +62,8 @@ void BM_ItemsWholeProcess(benchmark::State& state)
                                    "--today", "2026-12-12",    "items"};
     for (auto _ : state) {
         QProcess process;
+        // The main file is looked for in the working directory first.
+        process.setWorkingDirectory(file.dir.path());
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(program, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0) {
