@@ -74,6 +74,9 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
 TTermine::~TTermine()
 {
     qApp->removeEventFilter(this);
+    // Children are destroyed after this object's members: a field losing the focus then must
+    // not reach the window.
+    disconnectEntryFields();
     ClearLists(lists_);
 }
 

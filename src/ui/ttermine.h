@@ -2,6 +2,7 @@
 
 #include "appointments/evaluation.h"
 #include "astro/sunrise.h"
+#include "entrycontrols.h"
 #include "settings/settings.h"
 #include "system/filedialogs.h"
 
@@ -102,6 +103,18 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     bool FormHelp(quint16 command, qint32 data, bool& callHelp);
     void ProgLogoClick();
 
+    // The new-appointment form and its writer.
+    void pcNeuShow();
+    void ComboArtChange();
+    void tVariableChange();
+    void Calendar1DblClick();
+    void NDateKeyPress(QChar& Key);
+    void NTimeKeyPress(QChar& Key);
+    // Exit checks; false when the value was refused and the focus given back to the field.
+    bool NDateExit();
+    bool NTimeExit();
+    void BtnOKClick();
+
     const AppointmentLists& lists() const { return lists_; }
     const QString& terminFile() const { return TerminFile; }
     // How many evaluations of the main file ran (activations, reloads).
@@ -126,6 +139,13 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void placeProgramLinks();
     void setPreviewHelpContexts();
     QWidget* createFooter();
+    QWidget* createEntryPage();
+    QWidget* createEntryFields();
+    QWidget* createMonthlyPanel();
+    QWidget* createEntryButtons();
+    void createDateAndTimeFields();
+    void connectEntryControls();
+    void disconnectEntryFields();
 
     // The evaluation's effects on the window.
     void statusText(const QString& id, const QString& text) override;
@@ -153,6 +173,16 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void applyCoordinates(bool outOfRange);
     void applyMainFile(const MainFile& mainFile);
     void recordInput();
+
+    // The new-appointment form.
+    void FilesPrepare();
+    void refillVariables();
+    void BtnOKActivated();
+    bool addEntry();
+    void refuseEntry(QStringView id, QWidget* focus);
+    void showEntryHint(QStringView id, const QStringList& args = {});
+    bool stayOnEntryTab() const;
+    int chosenKind() const;
 
     const TTermineServices services_;
     Settings settings_;
@@ -203,6 +233,11 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QMenu* pmJahr = nullptr;
     QTimer* ResetIdle = nullptr;
     QTimer* ownBoxClosed_ = nullptr;
+
+    EntryControls entry_;
+    // A click on BtnOK took the focus from a date or time field whose exit check refused: the
+    // click must not reach the writer.
+    bool exitRefusedForButton_ = false;
 };
 
 }  // namespace pindor

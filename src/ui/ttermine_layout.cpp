@@ -47,8 +47,7 @@ void TTermine::createPages()
     PC = new QTabWidget;
     PC->setObjectName(QStringLiteral("PC"));
     pcTermine = createPreviewPage();
-    pcNeu = new QWidget;
-    pcNeu->setObjectName(QStringLiteral("pcNeu"));
+    pcNeu = createEntryPage();
     pcKonfiguration = new QWidget;
     pcKonfiguration->setObjectName(QStringLiteral("pcKonfiguration"));
     pcHilfe = helpPage_ = new HelpPage(services_.clock, services_.sounds, services_.urls);

@@ -1,0 +1,41 @@
+#pragma once
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace pindor {
+
+class TMaskEditAL;
+
+// The controls of the tab "Neuer Termin", in tab order, with their labels.
+struct EntryControls {
+    QLabel* Tipp = nullptr;
+    QLabel* Label4 = nullptr;  // "&Terminart"
+    QComboBox* ComboArt = nullptr;
+    QLabel* lbVariable = nullptr;
+    QComboBox* tVariable = nullptr;
+    QLabel* lbNDate = nullptr;
+    TMaskEditAL* NDate = nullptr;
+    QLabel* LabelOffset = nullptr;
+    QLineEdit* EditOffset = nullptr;
+    QLabel* Label5 = nullptr;  // "&Uhrzeit (opt)"
+    TMaskEditAL* NTime = nullptr;
+    QWidget* pNTMonat = nullptr;
+    QComboBox* cNTWo = nullptr;
+    QComboBox* cNTTag = nullptr;
+    QComboBox* cNTMon = nullptr;
+    QLabel* Label3 = nullptr;  // "Text"
+    QLineEdit* EditText = nullptr;
+    QPushButton* BtnOK = nullptr;
+    QLabel* LBHint = nullptr;
+    QLabel* lbFiles = nullptr;
+    QComboBox* ctFiles = nullptr;
+    QPushButton* Laden = nullptr;
+    QPushButton* btNeueDatei = nullptr;
+};
+
+}  // namespace pindor

@@ -1,0 +1,326 @@
+// The tab "Neuer Termin": the kind layouts, the date and time fields, and the add.
+#include "appointments/appendline.h"
+#include "appointments/entryfields.h"
+#include "appointments/entrykinds.h"
+#include "appointments/entryline.h"
+#include "calendar/dateformat.h"
+#include "calendar/markcalendar.h"
+#include "messages/messages.h"
+#include "system/clock.h"
+#include "system/effects.h"
+#include "tmaskedital.h"
+#include "ttermine.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <utility>
+
+namespace pindor {
+
+void TTermine::connectEntryControls()
+{
+    connect(entry_.ComboArt, &QComboBox::currentIndexChanged, this, &TTermine::ComboArtChange);
+    connect(entry_.tVariable, &QComboBox::currentIndexChanged, this, &TTermine::tVariableChange);
+    connect(PC, &QTabWidget::currentChanged, this, [this] {
+        if (PC->currentWidget() == pcNeu)
+            pcNeuShow();
+    });
+    connect(Calendar1, &TMarkCalendar::doubleClicked, this, &TTermine::Calendar1DblClick);
+
+    entry_.NDate->setKeyPress([this](QChar& key) { NDateKeyPress(key); });
+    entry_.NTime->setKeyPress([this](QChar& key) { NTimeKeyPress(key); });
+    for (TMaskEditAL* field : {entry_.NDate, entry_.NTime}) {
+        const bool isDate = field == entry_.NDate;
+        connect(field, &TMaskEditAL::exited, this, [this, isDate](Qt::FocusReason reason) {
+            const bool towardsOk =
+                reason == Qt::MouseFocusReason && QApplication::focusWidget() == entry_.BtnOK;
+            const bool passed = isDate ? NDateExit() : NTimeExit();
+            exitRefusedForButton_ = towardsOk && !passed;
+        });
+        connect(field, &TMaskEditAL::keyRefused, this, [this] { services_.sounds.beep(); });
+        connect(field, &QLineEdit::textEdited, this, [this] { exitRefusedForButton_ = false; });
+    }
+
+    connect(entry_.BtnOK, &QPushButton::clicked, this, &TTermine::BtnOKActivated);
+    for (QLineEdit* field : {entry_.EditText, entry_.EditOffset, entry_.ctFiles->lineEdit()})
+        connect(field, &QLineEdit::returnPressed, this, &TTermine::BtnOKActivated);
+}
+
+void TTermine::disconnectEntryFields()
+{
+    disconnect(entry_.NDate, nullptr, this, nullptr);
+    disconnect(entry_.NTime, nullptr, this, nullptr);
+}
+
+int TTermine::chosenKind() const
+{
+    return entry_.ComboArt->currentIndex();
+}
+
+// ---- kind layout, showing the tab, variables and targets ----------------------------------
+
+void TTermine::ComboArtChange()
+{
+    entry_.lbNDate->setText(loadMessage(u"Datum"));
+    entry_.EditOffset->hide();
+    entry_.LabelOffset->hide();
+    entry_.pNTMonat->hide();
+    entry_.lbVariable->show();
+    entry_.tVariable->show();
+
+    const EntryKindInfo* kind = entryKindInfo(chosenKind());
+    if (!kind)
+        return;
+    entry_.lbNDate->setText(loadMessage(kind->dateLabel));
+    if (!kind->offsetLabel.isEmpty()) {
+        const QString caption = loadMessage(kind->offsetLabel);
+        entry_.LabelOffset->setText(caption);
+        entry_.EditOffset->setAccessibleName(QString(caption).remove(u':'));
+        entry_.EditOffset->setText(kind->offsetDefault.toString());
+        entry_.LabelOffset->show();
+        entry_.EditOffset->show();
+    }
+    entry_.pNTMonat->setVisible(kind->monthlyPanel);
+    entry_.lbVariable->setVisible(kind->variableList);
+    entry_.tVariable->setVisible(kind->variableList);
+    entry_.Tipp->setText(loadMessage(kind->tip));
+}
+
+void TTermine::pcNeuShow()
+{
+    if (chosenKind() < 0) {
+        const int preset = settings_.NewDefault;
+        entry_.ComboArt->setCurrentIndex(preset >= 0 && preset < EntryKindCount ? preset : 0);
+    }
+    FilesPrepare();
+    refillVariables();
+    if (entry_.cNTMon->currentIndex() < 0) {
+        entry_.cNTMon->setCurrentIndex(0);
+        entry_.cNTWo->setCurrentIndex(0);
+        entry_.cNTTag->setCurrentIndex(0);
+    }
+}
+
+void TTermine::FilesPrepare()
+{
+    QComboBox* files = entry_.ctFiles;
+    files->clear();
+    files->addItems(lists_.LoadedFiles);
+    const QString mainFile = relativeToProgramDir(TerminFile, services_.programDir);
+    const int index = files->findText(mainFile, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    files->setCurrentIndex(index);
+    if (index < 0)
+        files->clearEditText();
+    const bool several = files->count() >= 2;
+    entry_.lbFiles->setVisible(several);
+    files->setVisible(several);
+}
+
+void TTermine::refillVariables()
+{
+    QComboBox* variables = entry_.tVariable;
+    // A variable that the new evaluation still defines stays chosen: the date field stays
+    // hidden only while a variable stands in its place.
+    const QString chosen = variables->currentIndex() > 0 ? variables->currentText() : QString();
+    {
+        const QSignalBlocker quiet(variables);
+        variables->clear();
+        variables->addItem(QString());
+        for (const TVariablenListe& variable : lists_.VariableList.list()) {
+            if (!variable.VarName.isEmpty())
+                variables->addItem(variable.VarName);
+        }
+        const int index =
+            chosen.isEmpty()
+                ? 0
+                : variables->findText(chosen, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        variables->setCurrentIndex(std::max(index, 0));
+    }
+    tVariableChange();
+    if (variables->count() > 1) {
+        entry_.lbVariable->show();
+        variables->show();
+    }
+}
+
+void TTermine::tVariableChange()
+{
+    const bool variableChosen = entry_.tVariable->currentIndex() > 0;
+    entry_.lbNDate->setVisible(!variableChosen);
+    entry_.NDate->setVisible(!variableChosen);
+}
+
+void TTermine::Calendar1DblClick()
+{
+    PC->setCurrentWidget(pcNeu);
+    entry_.NDate->setFieldText(shortDate(Calendar1->CalendarDate()));
+    entry_.EditText->clear();
+    entry_.EditOffset->setText(QStringLiteral("+0"));
+    if (chosenKind() < 0)
+        entry_.ComboArt->setCurrentIndex(0);
+    const int preset = settings_.NewDefault;
+    if (preset >= 0 && preset < EntryKindCount)
+        entry_.ComboArt->setCurrentIndex(preset);
+}
+
+// ---- the date and time fields -------------------------------------------------------------
+
+void TTermine::NDateKeyPress(QChar& Key)
+{
+    Key = filterDateKey(Key);
+}
+
+void TTermine::NTimeKeyPress(QChar& Key)
+{
+    Key = filterTimeKey(Key);
+}
+
+bool TTermine::NDateExit()
+{
+    const EntryKindInfo* kind = entryKindInfo(chosenKind());
+    const FieldCompletion done = completeDate(entry_.NDate->fieldText(),
+                                              kind && kind->formNeedsYear, services_.clock.today());
+    entry_.NDate->setFieldText(done.text);
+    if (done.refusal.isEmpty())
+        return true;
+    services_.sounds.beep();
+    showEntryHint(done.refusal);
+    entry_.NDate->setFocus();
+    return false;
+}
+
+bool TTermine::NTimeExit()
+{
+    const FieldCompletion done = completeTime(entry_.NTime->fieldText());
+    entry_.NTime->setFieldText(done.text);
+    if (done.refusal.isEmpty())
+        return true;
+    services_.sounds.beep();
+    entry_.NTime->setFocus();
+    showEntryHint(done.refusal);
+    return false;
+}
+
+void TTermine::showEntryHint(QStringView id, const QStringList& args)
+{
+    // A label breaks its lines at the line feed alone.
+    entry_.LBHint->setText(id.isEmpty() ? QString() : loadMessage(id, args).remove(u'\r'));
+}
+
+// ---- the add ------------------------------------------------------------------------------
+
+void TTermine::BtnOKActivated()
+{
+    // The click took the focus from a field whose check refused; the field has it back.
+    if (std::exchange(exitRefusedForButton_, false))
+        return;
+    // The accelerator leaves the focus in the field: it is left for the add, so its check runs.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == entry_.NDate && !NDateExit())
+        return;
+    if (focus == entry_.NTime && !NTimeExit())
+        return;
+    BtnOKClick();
+}
+
+void TTermine::BtnOKClick()
+{
+    // The idle reset must not return the view to today while the add runs.
+    const bool resetWasActive = ResetIdle->isActive();
+    ResetIdle->stop();
+    const bool reloaded = addEntry();
+    if (resetWasActive)
+        ResetIdle->start();
+    if (!reloaded)
+        return;
+    if (stayOnEntryTab())
+        pcNeuShow();
+    else
+        PC->setCurrentWidget(pcTermine);
+}
+
+bool TTermine::addEntry()
+{
+    showEntryHint({});
+    EntryForm form;
+    form.kind = chosenKind();
+    form.dateVisible = !entry_.NDate->isHidden();
+    form.date = entry_.NDate->fieldText();
+    form.variable = entry_.tVariable->currentText();
+    form.offset = entry_.EditOffset->text();
+    form.week = entry_.cNTWo->currentIndex();
+    form.interval = entry_.cNTMon->currentIndex();
+    form.weekday = entry_.cNTTag->currentIndex();
+    form.text = entry_.EditText->text();
+    form.time = entry_.NTime->fieldText();
+
+    const EntryOutcome outcome = composeEntryLine(form, services_.clock.today());
+    entry_.EditText->setText(outcome.form.text);
+    entry_.EditOffset->setText(outcome.form.offset);
+    if (outcome.refused()) {
+        const std::pair<EntryFocus, QWidget*> focusOf[] = {
+            {EntryFocus::Text, entry_.EditText},
+            {EntryFocus::Date, entry_.NDate},
+            {EntryFocus::Offset, entry_.EditOffset},
+            {EntryFocus::Time, entry_.NTime},
+        };
+        QWidget* focus = nullptr;
+        for (const auto& [which, widget] : focusOf) {
+            if (which == outcome.focus)
+                focus = widget;
+        }
+        refuseEntry(outcome.refusal, focus);
+        return false;
+    }
+
+    // The target is joined to the program's folder as typed; a file is never created.
+    const QString target = services_.programDir + entry_.ctFiles->currentText();
+    if (!QFileInfo(target).isFile()) {
+        services_.sounds.warningBeep();
+        showMessage(MessageKind::Error, QStringLiteral("ErrFile"));
+        return false;
+    }
+    const LineForFile encoded = encodeLineForFile(target, outcome.line);
+    if (encoded.status == LineForFile::Status::Unencodable) {
+        services_.sounds.warningBeep();
+        showEntryHint(u"ErrZeichen", {encoded.character, encoded.encodingName});
+        entry_.EditText->setFocus();
+        return false;
+    }
+
+    setStatus(loadMessage(u"EdTermin"));
+    statusBar()->repaint();
+    if (encoded.status != LineForFile::Status::Ready ||
+        !appendToExistingFile(target, encoded.bytes)) {
+        services_.sounds.warningBeep();
+        showMessage(MessageKind::Error, QStringLiteral("ErrAEdit"));
+    }
+    Reload();
+    return true;
+}
+
+void TTermine::refuseEntry(QStringView id, QWidget* focus)
+{
+    services_.sounds.warningBeep();
+    showEntryHint(id);
+    if (focus)
+        focus->setFocus();
+}
+
+bool TTermine::stayOnEntryTab() const
+{
+    // "In der Termineingabe bleiben" on the configuration tab, as it is checked now.
+    const auto* stay = findChild<QCheckBox*>(QStringLiteral("kfEinzelneTermineingabe"));
+    return stay && stay->isChecked();
+}
+
+}  // namespace pindor

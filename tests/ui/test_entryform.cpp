@@ -1,0 +1,738 @@
+// The tab "Neuer Termin" under the offscreen platform, driven by keys and mouse clicks: the
+// masks of the date and time fields, the kind layouts, the add with each of its refusals, the
+// lines it writes and how they read back, and the target list.
+#include "calendar/dates.h"
+#include "calendar/markcalendar.h"
+#include "support/files.h"
+#include "support/manualclock.h"
+#include "support/qtapplicationenvironment.h"
+#include "support/recordingeffects.h"
+#include "ui/tmaskedital.h"
+#include "ui/ttermine.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using namespace pindor;
+using testing_support::readAll;
+using testing_support::writeAll;
+
+namespace {
+
+using Sounds = std::vector<std::string>;
+const Sounds NoSound;
+const Sounds Beep{"beep"};
+const Sounds Warning{"warningBeep"};
+
+class NoUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl&) override {}
+};
+
+class EntryFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        programDir = dir.path() + '/';
+        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        writeAll(mainFile(), "10.05.2012! Heute im Plan\r\n");
+        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n");
+    }
+
+    void TearDown() override { window.reset(); }
+
+    QString mainFile() const { return programDir + "Pindor.ini"; }
+
+    void settings(const QByteArray& more)
+    {
+        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
+    }
+
+    // Opens the window and clicks the tab "Neuer Termin".
+    TTermine& openEntryTab()
+    {
+        window = std::make_unique<TTermine>(
+            TTermineServices{clock, ticks, sounds, messages, urls, programDir});
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QApplication::processEvents();
+        clickTab(1);
+        sounds.events.clear();
+        return *window;
+    }
+
+    void clickTab(int index)
+    {
+        QTabBar* bar = child<QTabWidget>("PC")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    TMaskEditAL* date() { return child<TMaskEditAL>("NDate"); }
+    TMaskEditAL* time() { return child<TMaskEditAL>("NTime"); }
+    QLineEdit* text() { return child<QLineEdit>("EditText"); }
+    QLineEdit* offset() { return child<QLineEdit>("EditOffset"); }
+    QComboBox* kinds() { return child<QComboBox>("ComboArt"); }
+    QComboBox* variables() { return child<QComboBox>("tVariable"); }
+    QComboBox* targets() { return child<QComboBox>("ctFiles"); }
+    QString hint() { return child<QLabel>("LBHint")->text(); }
+
+    // Types each character as a key; QTest's key table knows ASCII only.
+    static void typeKeys(QWidget* field, const QString& keys)
+    {
+        for (QChar c : keys) {
+            if (c.unicode() < 128)
+                QTest::keyClick(field, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), {});
+        }
+    }
+
+    // Clicks into a field and types; the mask places what the key filter lets through.
+    void typeInto(QWidget* field, const QString& keys)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->setCursorPosition(0);
+        typeKeys(field, keys);
+    }
+
+    // A field that already holds text gets new text.
+    void replaceIn(QLineEdit* field, const QString& keys)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        typeKeys(field, keys);
+    }
+
+    void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
+
+    void clickOk()
+    {
+        auto* ok = child<QPushButton>("BtnOK");
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    }
+
+    // Alt+E, the button's accelerator, from wherever the focus is.
+    void pressAltE()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QTest::qWait(150);  // the accelerator animates the button before it clicks
+    }
+
+    // Fills the form for one add with the date typed into the date field.
+    void fill(int kind, const QString& dateKeys, const QString& textKeys)
+    {
+        kinds()->setCurrentIndex(kind);
+        typeInto(date(), dateKeys);
+        leave(date());
+        replaceIn(text(), textKeys);
+    }
+
+    QStringList treeTexts()
+    {
+        QStringList texts;
+        auto* tree = child<QTreeWidget>("TreeErgebnis");
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
+
+    bool treeShows(const QString& text)
+    {
+        const QStringList texts = treeTexts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const QString& t) { return t.contains(text); });
+    }
+
+    // The stand-in for "In der Termineingabe bleiben" of the configuration tab.
+    void stayOnTab(bool stay)
+    {
+        auto* box = window->findChild<QCheckBox*>(QStringLiteral("kfEinzelneTermineingabe"));
+        if (!box) {
+            box = new QCheckBox(window.get());
+            box->setObjectName(QStringLiteral("kfEinzelneTermineingabe"));
+        }
+        box->setChecked(stay);
+    }
+
+    QTemporaryDir dir;
+    QString programDir;
+    ManualClock clock;
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    NoUrls urls;
+    std::unique_ptr<TTermine> window;
+};
+
+// ---- the masks ----------------------------------------------------------------------------
+
+TEST_F(EntryFormTest, DateWithoutYearIsCompletedForKindsThatTakeIt)
+{
+    const struct {
+        int kind;
+        const char* keys;
+        const char* completed;
+    } cases[] = {
+        {0, "1.1.", "10.10.XXXX"},   {2, "1.1.", "10.10.XXXX"},   {7, "1.1.", "10.10.XXXX"},
+        {0, "241220", "24.12.XXXX"}, {0, "2412+*", "24.12.XX__"}, {0, "24-12/2", "24.12.2___"},
+        {0, "24a12", "24.12.____"},
+    };
+    openEntryTab();
+    for (const auto& c : cases) {
+        kinds()->setCurrentIndex(c.kind);
+        date()->clear();
+        typeInto(date(), c.keys);
+        if (QString(c.completed).contains(u'_')) {
+            // What the mask holds before the field is left.
+            EXPECT_EQ(date()->displayText(), c.completed) << c.keys;
+            continue;
+        }
+        leave(date());
+        EXPECT_EQ(date()->fieldText(), c.completed) << c.keys;
+        EXPECT_EQ(hint(), "") << c.keys;
+        EXPECT_FALSE(date()->hasFocus()) << c.keys;
+    }
+    EXPECT_EQ(sounds.events, NoSound);
+}
+
+TEST_F(EntryFormTest, DateWithoutYearIsRefusedWhereTheKindNeedsOne)
+{
+    openEntryTab();
+    kinds()->setCurrentIndex(1);
+    typeInto(date(), "2412");
+    leave(date());
+    EXPECT_EQ(date()->fieldText(), "24.12.XXXX");
+    EXPECT_EQ(hint(), "Der Termintyp erfordert ein vollständiges Datum!");
+    EXPECT_TRUE(date()->hasFocus());
+    EXPECT_EQ(sounds.events, Beep);
+}
+
+TEST_F(EntryFormTest, NoCalendarDateIsRefusedOnLeaving)
+{
+    openEntryTab();
+    kinds()->setCurrentIndex(1);
+    typeInto(date(), "31042024");
+    leave(date());
+    EXPECT_EQ(date()->fieldText(), "31.04.2024");
+    EXPECT_EQ(hint(), "Gültiges Datum erforderlich!");
+    EXPECT_TRUE(date()->hasFocus());
+    EXPECT_EQ(sounds.events, Beep);
+}
+
+TEST_F(EntryFormTest, UntouchedFieldsGetTodayAndNoTime)
+{
+    openEntryTab();
+    typeInto(date(), "");
+    leave(date());
+    EXPECT_EQ(date()->fieldText(), "10.05.2012");
+    typeInto(time(), "");
+    leave(time());
+    EXPECT_EQ(time()->fieldText(), "  :  ");
+    EXPECT_EQ(sounds.events, NoSound);
+}
+
+TEST_F(EntryFormTest, TimeIsCompletedOrRefused)
+{
+    openEntryTab();
+    typeInto(time(), "9:3");
+    leave(time());
+    EXPECT_EQ(time()->fieldText(), "90:30");
+    EXPECT_EQ(hint(), "Fehlerhafte Zeitangabe");
+    EXPECT_TRUE(time()->hasFocus());
+    EXPECT_EQ(sounds.events, Beep);
+
+    time()->clear();
+    time()->setCursorPosition(1);
+    QTest::keyClicks(time(), "9.30");
+    EXPECT_EQ(time()->fieldText(), " 9:30");
+    leave(time());
+    EXPECT_EQ(time()->fieldText(), "09:30");
+    EXPECT_FALSE(time()->hasFocus());
+}
+
+TEST_F(EntryFormTest, KeyTheMaskDoesNotTakeBeeps)
+{
+    openEntryTab();
+    typeInto(date(), "24122024");
+    sounds.events.clear();
+    QTest::keyClick(date(), Qt::Key_5);  // the field is full
+    EXPECT_EQ(sounds.events, Beep);
+    QTest::keyClick(date(), Qt::Key_Q);  // dropped by the filter: no sound
+    EXPECT_EQ(sounds.events, Beep);
+    EXPECT_EQ(date()->fieldText(), "24.12.2024");
+}
+
+TEST_F(EntryFormTest, EnterInTheMaskedFieldsDoesNothingButInTheTextAdds)
+{
+    openEntryTab();
+    kinds()->setCurrentIndex(1);
+    typeInto(date(), "12052012");
+    QTest::keyClick(date(), Qt::Key_Return);
+    typeInto(time(), "1800");
+    QTest::keyClick(time(), Qt::Key_Enter);
+    EXPECT_EQ(readAll(mainFile()), "10.05.2012! Heute im Plan\r\n");
+    EXPECT_TRUE(time()->hasFocus());
+
+    replaceIn(text(), "Bescherung");
+    QTest::keyClick(text(), Qt::Key_Return);
+    EXPECT_EQ(readAll(mainFile()),
+              "10.05.2012! Heute im Plan\r\n12.05.2012! Bescherung&time=18:00\r\n");
+}
+
+// ---- kind layouts, variables and targets ---------------------------------------------------
+
+TEST_F(EntryFormTest, KindLayouts)
+{
+    openEntryTab();
+    auto* offsetLabel = child<QLabel>("LabelOffset");
+    auto* monthly = child<QWidget>("pNTMonat");
+    const struct {
+        int kind;
+        const char* dateLabel;
+        const char* offsetLabel;  // empty: hidden
+        const char* offsetText;
+        bool monthly;
+        bool variables;
+        const char* tipStart;
+    } cases[] = {
+        {0, "Datum", "", "", false, true, "Datum mit Jahreszahl"},
+        {1, "Datum", "", "", false, true, "Der Text wird"},
+        {2, "Datum", "", "", false, true, "Mit Jahreszahl"},
+        {3, "Datum", "Offset:", "+0", false, true, "Vom Datum"},
+        {4, "Datum", "Dauer:", "+0", false, true, "»Ab« Datum"},
+        {5, "Datum", "Alle:", "7", false, true, "Ab Datum  »alle«"},
+        {6, "ab dem", "", "", true, true, "Ab Datum jeden"},
+        {7, "Datum", "", "", false, false, "Neue Variable"},
+    };
+    for (const auto& c : cases) {
+        kinds()->setCurrentIndex(c.kind);
+        EXPECT_EQ(child<QLabel>("lbNDate")->text(), c.dateLabel) << c.kind;
+        EXPECT_EQ(offsetLabel->isVisible(), *c.offsetLabel != 0) << c.kind;
+        EXPECT_EQ(offset()->isVisible(), *c.offsetLabel != 0) << c.kind;
+        if (*c.offsetLabel) {
+            EXPECT_EQ(offsetLabel->text(), c.offsetLabel) << c.kind;
+            EXPECT_EQ(offset()->text(), c.offsetText) << c.kind;
+        }
+        EXPECT_EQ(monthly->isVisible(), c.monthly) << c.kind;
+        EXPECT_EQ(variables()->isVisible(), c.variables) << c.kind;
+        EXPECT_TRUE(child<QLabel>("Tipp")->text().startsWith(c.tipStart)) << c.kind;
+        EXPECT_TRUE(time()->isVisible()) << c.kind;
+    }
+}
+
+TEST_F(EntryFormTest, FirstShowingChoosesTheDefaultKindAndTheFirstMonthlyItems)
+{
+    settings("NewDefault=4\r\n");
+    openEntryTab();
+    EXPECT_EQ(kinds()->currentIndex(), 4);
+    EXPECT_EQ(child<QComboBox>("cNTMon")->currentText(), "Monat");
+    EXPECT_EQ(child<QComboBox>("cNTWo")->currentText(), "ersten");
+    EXPECT_EQ(child<QComboBox>("cNTTag")->currentText(), "Montag");
+    EXPECT_EQ(variables()->count(), 2);  // the empty item and REMINDER
+    EXPECT_EQ(variables()->itemText(1), "REMINDER");
+}
+
+TEST_F(EntryFormTest, LastKindIsKeptWithoutADefault)
+{
+    openEntryTab();
+    EXPECT_EQ(kinds()->currentIndex(), 0);
+    kinds()->setCurrentIndex(3);
+    clickTab(0);
+    clickTab(1);
+    EXPECT_EQ(kinds()->currentIndex(), 3);
+}
+
+TEST_F(EntryFormTest, ChoosingAVariableHidesTheDate)
+{
+    openEntryTab();
+    variables()->setCurrentIndex(1);
+    EXPECT_FALSE(date()->isVisible());
+    EXPECT_FALSE(child<QLabel>("lbNDate")->isVisible());
+    variables()->setCurrentIndex(0);
+    EXPECT_TRUE(date()->isVisible());
+}
+
+TEST_F(EntryFormTest, TargetListShownOnlyForSeveralFiles)
+{
+    openEntryTab();
+    EXPECT_FALSE(targets()->isVisible());
+    EXPECT_FALSE(child<QLabel>("lbFiles")->isVisible());
+    EXPECT_EQ(targets()->currentText(), "Pindor.ini");
+
+    writeAll(programDir + "Firma.ini", "Termindatei für Pindor\r\n");
+    writeAll(mainFile(), "LOAD=Firma.ini\r\n10.05.2012! Heute im Plan\r\n");
+    window->Reload();
+    clickTab(0);
+    clickTab(1);
+    EXPECT_TRUE(targets()->isVisible());
+    EXPECT_TRUE(child<QLabel>("lbFiles")->isVisible());
+    EXPECT_EQ(targets()->count(), 2);
+    EXPECT_EQ(targets()->currentText(), "Pindor.ini");
+}
+
+TEST_F(EntryFormTest, CalendarDoubleClickOpensTheTabWithThatDay)
+{
+    settings("NewDefault=5\r\n");
+    openEntryTab();
+    offset()->setText("14");
+    replaceIn(text(), "alt");
+    clickTab(0);
+    auto* calendar = child<TMarkCalendar>("Calendar1");
+    QRect cell;
+    for (int row = 1; row < calendar->rowCount() && cell.isNull(); ++row) {
+        for (int col = 0; col < calendar->colCount(); ++col) {
+            if (calendar->CellCaption(col, row) == "22")
+                cell = calendar->cellRect(col, row);
+        }
+    }
+    ASSERT_FALSE(cell.isNull());
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(calendar, Qt::LeftButton, {}, cell.center());
+
+    EXPECT_EQ(child<QTabWidget>("PC")->currentWidget()->objectName(), "pcNeu");
+    EXPECT_EQ(date()->fieldText(), "22.05.2012");
+    EXPECT_EQ(text()->text(), "");
+    EXPECT_EQ(kinds()->currentIndex(), 5);
+    EXPECT_EQ(offset()->text(), "+0");  // the kind did not change, so its layout stayed
+}
+
+// ---- the add ------------------------------------------------------------------------------
+
+TEST_F(EntryFormTest, OneLinePerKindIsWrittenAndShownAtOnce)
+{
+    const struct {
+        int kind;
+        const char* date;
+        const char* offset;
+        const char* text;
+        const char* line;
+        const char* shown;  // a text the tree then shows
+    } cases[] = {
+        {0, "1505xxxx", "", "Jährlich", "15.05.XXXX Jährlich", "Jährlich"},
+        {1, "12052012", "", "Einmal", "12.05.2012! Einmal", "Einmal"},
+        {2, "1305xxxx", "", "Feier", "13.05.XXXX# Feier", "Feier"},
+        {3, "11052012", "2", "Projekt", "11.05.2012+2 Projekt", "Projekt"},
+        {4, "14052012", "-2", "Zeitraum", "14.05.2012$-2 Zeitraum", "Zeitraum"},
+        {5, "10052012", "-7", "Zyklus", "10.05.2012*7 Zyklus", "Zyklus"},
+        {6, "01052012", "", "Monatlich", "01.05.2012%3A1 Monatlich", "Monatlich"},
+        {7, "20052012", "", "Messe,1", "20.05.2012=Messe,1", ""},
+    };
+    openEntryTab();
+    stayOnTab(true);
+    QByteArray expected = readAll(mainFile());
+    for (const auto& c : cases) {
+        fill(c.kind, c.date, c.text);
+        if (*c.offset)
+            replaceIn(offset(), c.offset);
+        if (c.kind == 6)
+            child<QComboBox>("cNTWo")->setCurrentIndex(2);
+        clickOk();
+        expected += QByteArray(c.line) + "\r\n";
+        EXPECT_EQ(readAll(mainFile()), expected) << c.kind;
+        EXPECT_EQ(hint(), "") << c.kind;
+        if (*c.shown)
+            EXPECT_TRUE(treeShows(c.shown)) << c.kind << treeTexts().join('|').toStdString();
+    }
+    EXPECT_EQ(variables()->findText("MESSE"), 2);
+    EXPECT_EQ(sounds.events, NoSound);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(EntryFormTest, AddReturnsToThePreviewUnlessTheUserStays)
+{
+    openEntryTab();
+    fill(1, "12052012", "Zurück");
+    clickOk();
+    EXPECT_EQ(child<QTabWidget>("PC")->currentWidget()->objectName(), "pcTermine");
+    EXPECT_TRUE(treeShows("Zurück"));
+    EXPECT_EQ(child<QLabel>("SBarPanel0")->text(),
+              "2 Termine vom 10.05.2012 bis 09.06.2012 ( 30 Tage)");
+}
+
+TEST_F(EntryFormTest, StayingKeepsTheFieldsAndOffersTheNewVariable)
+{
+    openEntryTab();
+    stayOnTab(true);
+    fill(7, "20052012", "Messe,1");
+    typeInto(time(), "0930");
+    clickOk();
+    EXPECT_EQ(child<QTabWidget>("PC")->currentWidget()->objectName(), "pcNeu");
+    EXPECT_EQ(date()->fieldText(), "20.05.2012");
+    EXPECT_EQ(time()->fieldText(), "09:30");
+    EXPECT_EQ(text()->text(), "Messe,1");
+    EXPECT_EQ(kinds()->currentIndex(), 7);
+    EXPECT_NE(variables()->findText("MESSE"), -1);
+}
+
+TEST_F(EntryFormTest, VariableInPlaceOfTheDate)
+{
+    writeAll(mainFile(), "20.05.2012=Messe\r\n");
+    openEntryTab();
+    kinds()->setCurrentIndex(3);
+    variables()->setCurrentIndex(variables()->findText("MESSE"));
+    replaceIn(offset(), "-20");
+    replaceIn(text(), "Kunden anschreiben");
+    clickOk();
+    EXPECT_EQ(readAll(mainFile()), "20.05.2012=Messe\r\nMESSE-20 Kunden anschreiben\r\n");
+}
+
+TEST_F(EntryFormTest, EachRefusalShowsItsHintMovesTheFocusAndWritesNothing)
+{
+    const struct {
+        const char* name;
+        int kind;
+        bool variable;
+        const char* dateKeys;  // nullptr: the date field is not touched
+        const char* offset;    // nullptr: left as the kind puts it
+        const char* text;
+        const char* hint;
+        const char* focus;  // object name; empty: wherever it was
+    } cases[] = {
+        {"NoText", 0, false, "24122012", nullptr, "   ", "Gültiger Meldungstext erforderlich!",
+         "EditText"},
+        {"NoDate", 0, false, nullptr, nullptr, "Text", "Gültiges Datum erforderlich!", "NDate"},
+        {"VariableByVariable", 7, true, nullptr, nullptr, "Neu",
+         "Eine neue Variable kann nicht von einer vorhandenen abhängig sein.\nBitte legen Sie für "
+         "die neue Variable ein eindeutiges Datum fest.",
+         ""},
+        {"NoOffset", 3, false, "24122012", "", "Text", "Gültiger Terminoffset erforderlich!", ""},
+        {"RepeatNotANumber", 5, false, "24122012", "x7", "Text",
+         "Gültiger Terminoffset erforderlich!", "EditOffset"},
+        {"RepeatZero", 5, false, "24122012", "-0", "Text",
+         "Eine \"nullfache\" Wiederholung ist sinnlos.\nBitte korrigieren Sie das entsprechend.",
+         "EditOffset"},
+    };
+    for (const auto& c : cases) {
+        openEntryTab();
+        kinds()->setCurrentIndex(c.kind);
+        if (c.variable)
+            variables()->setCurrentIndex(1);
+        if (c.dateKeys) {
+            typeInto(date(), c.dateKeys);
+            leave(date());
+        }
+        if (c.offset)
+            replaceIn(offset(), c.offset);
+        replaceIn(text(), c.text);
+        QWidget* before = QApplication::focusWidget();
+        sounds.events.clear();
+        pressAltE();
+        EXPECT_EQ(hint(), c.hint) << c.name;
+        EXPECT_EQ(sounds.events, Warning) << c.name;
+        EXPECT_EQ(readAll(mainFile()), "10.05.2012! Heute im Plan\r\n") << c.name;
+        const QString focus = QApplication::focusWidget()->objectName();
+        EXPECT_EQ(focus, *c.focus ? QString(c.focus) : before->objectName()) << c.name;
+        EXPECT_TRUE(messages.shown.empty()) << c.name;
+    }
+}
+
+TEST_F(EntryFormTest, TextOfBlanksIsEmptiedAndOffsetGetsItsSign)
+{
+    openEntryTab();
+    fill(3, "24122012", "   ");
+    replaceIn(offset(), "5");
+    clickOk();
+    EXPECT_EQ(text()->text(), "");
+    EXPECT_EQ(offset()->text(), "5");  // the refusal came before the sign
+    replaceIn(text(), " Bericht ");
+    clickOk();
+    EXPECT_EQ(text()->text(), "Bericht");
+    EXPECT_EQ(offset()->text(), "+5");
+    EXPECT_TRUE(readAll(mainFile()).endsWith("24.12.2012+5 Bericht\r\n"));
+}
+
+TEST_F(EntryFormTest, AcceleratorFromInsideTheFieldsChecksThemFirst)
+{
+    openEntryTab();
+    kinds()->setCurrentIndex(1);
+    replaceIn(text(), "Text");
+    typeInto(date(), "31022012");
+    pressAltE();
+    EXPECT_EQ(hint(), "Gültiges Datum erforderlich!");
+    EXPECT_TRUE(date()->hasFocus());
+    EXPECT_EQ(sounds.events, Beep);
+
+    date()->selectAll();
+    QTest::keyClicks(date(), "28022012");
+    typeInto(time(), "2500");
+    sounds.events.clear();
+    pressAltE();
+    EXPECT_EQ(hint(), "Fehlerhafte Zeitangabe");
+    EXPECT_TRUE(time()->hasFocus());
+    EXPECT_EQ(readAll(mainFile()), "10.05.2012! Heute im Plan\r\n");
+}
+
+TEST_F(EntryFormTest, ClickWhileTheDateIsInvalidDoesNotAdd)
+{
+    openEntryTab();
+    kinds()->setCurrentIndex(1);
+    replaceIn(text(), "Text");
+    typeInto(date(), "31022012");
+    clickOk();
+    EXPECT_EQ(hint(), "Gültiges Datum erforderlich!");
+    EXPECT_TRUE(date()->hasFocus());
+    EXPECT_EQ(sounds.events, Beep);  // the field's check alone
+    EXPECT_EQ(readAll(mainFile()), "10.05.2012! Heute im Plan\r\n");
+
+    date()->selectAll();
+    QTest::keyClicks(date(), "28022012");
+    clickOk();
+    EXPECT_TRUE(readAll(mainFile()).endsWith("28.02.2012! Text\r\n"));
+}
+
+TEST_F(EntryFormTest, DateWithoutYearKeptWhileSwitchingKindIsRefused)
+{
+    openEntryTab();
+    fill(0, "2412", "Text");
+    EXPECT_EQ(date()->fieldText(), "24.12.XXXX");
+    kinds()->setCurrentIndex(1);
+    clickOk();
+    EXPECT_EQ(hint(), "Der Termintyp erfordert ein vollständiges Datum!");
+    EXPECT_TRUE(date()->hasFocus());
+    EXPECT_EQ(sounds.events, Warning);
+    EXPECT_EQ(readAll(mainFile()), "10.05.2012! Heute im Plan\r\n");
+}
+
+TEST_F(EntryFormTest, MissingTargetIsReportedInABoxAndNothingIsCreated)
+{
+    writeAll(programDir + "Firma.ini", "Termindatei für Pindor\r\n");
+    writeAll(mainFile(), "LOAD=Firma.ini\r\n");
+    TTermine& w = openEntryTab();
+    fill(1, "12052012", "Text");
+    targets()->setEditText("Fehlt.ini");
+    const int evaluations = w.evaluationCount();
+    clickOk();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Die Termindatei wurde nicht gefunden!");
+    EXPECT_EQ(sounds.events, Warning);
+    EXPECT_FALSE(QFile::exists(programDir + "Fehlt.ini"));
+    EXPECT_EQ(w.evaluationCount(), evaluations);  // no reload
+}
+
+TEST_F(EntryFormTest, FailedWriteIsReportedAndTheFilesAreReadAgain)
+{
+    // A file that reads but refuses every write, whatever the rights of the user.
+    ASSERT_TRUE(QFile::link("/proc/version", programDir + "Kaputt.ini"));
+    TTermine& w = openEntryTab();
+    fill(1, "12052012", "Text");
+    targets()->setEditText("Kaputt.ini");
+    const int evaluations = w.evaluationCount();
+    clickOk();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Der Termin konnte nicht eingefügt werden!");
+    EXPECT_EQ(sounds.events, Warning);
+    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+}
+
+// ---- the target file's encoding ------------------------------------------------------------
+
+TEST_F(EntryFormTest, AppendKeepsTheFilesEncoding)
+{
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"Windows1252",
+         "10.05.2012! M\xfc"
+         "ller\r\n",
+         "10.05.2012! M\xfc"
+         "ller\r\n12.05.2012! Gr\xfc\xdf"
+         "e\r\n"},
+        {"Utf8",
+         "10.05.2012! M\xc3\xbc"
+         "ller\r\n",
+         "10.05.2012! M\xc3\xbc"
+         "ller\r\n12.05.2012! Gr\xc3\xbc\xc3\x9f"
+         "e\r\n"},
+        {"LastLineWithoutEnd", "10.05.2012! Ende", "10.05.2012! Ende12.05.2012! Grüße\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeAll(mainFile(), c.before);
+        openEntryTab();
+        stayOnTab(true);
+        fill(1, "12052012", "Grüße");
+        clickOk();
+        EXPECT_EQ(readAll(mainFile()), c.after) << c.name;
+        EXPECT_EQ(hint(), "") << c.name;
+    }
+}
+
+TEST_F(EntryFormTest, CharacterTheFileCannotHoldIsRefused)
+{
+    writeAll(mainFile(),
+             "10.05.2012! M\xfc"
+             "ller\r\n");
+    openEntryTab();
+    fill(1, "12052012", QString::fromUtf8("Schneemann \u2603"));
+    clickOk();
+    EXPECT_EQ(hint(), QString::fromUtf8("Das Zeichen »\u2603« kann in der Termindatei "
+                                        "(Windows-1252) nicht gespeichert werden.\nBitte ändern "
+                                        "Sie den Text."));
+    EXPECT_EQ(sounds.events, Warning);
+    EXPECT_TRUE(text()->hasFocus());
+    EXPECT_EQ(readAll(mainFile()),
+              "10.05.2012! M\xfc"
+              "ller\r\n");
+}
+
+TEST_F(EntryFormTest, IdleResetIsOffDuringTheAddAndBackAfterIt)
+{
+    settings("Resettime=5\r\n");
+    openEntryTab();
+    fill(1, "12052012", "Text");
+    QTimer* timer = nullptr;  // the idle reset runs every Resettime seconds
+    for (QTimer* t : window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (t->interval() == 5000)
+            timer = t;
+    }
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    clickOk();
+    EXPECT_TRUE(timer->isActive());
+}
+
+TEST_F(EntryFormTest, EveryControlHasANameAndHelp)
+{
+    openEntryTab();
+    for (const char* name :
+         {"ComboArt", "tVariable", "NDate", "EditOffset", "NTime", "cNTWo", "cNTTag", "cNTMon",
+          "EditText", "BtnOK", "ctFiles", "Laden", "btNeueDatei"}) {
+        QWidget* control = child<QWidget>(name);
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
+        EXPECT_GT(control->property("helpContext").toInt(), 0) << name;
+    }
+}
+
+}  // namespace
