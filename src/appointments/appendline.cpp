@@ -3,50 +3,39 @@
 #include "textfile.h"
 
 #include <QFile>
-#include <QStringEncoder>
 
 namespace pindor {
 
 namespace {
 
-// The first character (a whole surrogate pair counts as one) that `encoding` cannot hold;
-// empty when all fit. A lone surrogate fits no encoding.
-QString firstUnencodable(const QString& text, TextEncoding encoding)
+// The first character (a surrogate pair counts as one) that `encoding` cannot hold; empty when
+// all fit. A lone surrogate fits no encoding.
+QString firstUnencodable(QStringView text, TextEncoding encoding)
 {
-    QStringEncoder windows1252("windows-1252");
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            const QString pair = text.mid(i, 2);
-            if (encoding == TextEncoding::Windows1252)
-                return pair;
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QStringView character = text.sliced(i, pair ? 2 : 1);
+        if ((!pair && character[0].isSurrogate()) || !fitsEncoding(character, encoding))
+            return character.toString();
+        if (pair)
             ++i;
-            continue;
-        }
-        if (c.isSurrogate())
-            return QString(c);
-        if (encoding == TextEncoding::Windows1252) {
-            const QByteArray encoded = windows1252.encode(QStringView(&c, 1));
-            if (windows1252.hasError())
-                return QString(c);
-        }
     }
     return {};
 }
 
-QByteArray encode(const QString& text, TextEncoding encoding)
-{
-    if (encoding == TextEncoding::Utf8)
-        return text.toUtf8();
-    QStringEncoder windows1252("windows-1252");
-    const QByteArray encoded = windows1252.encode(text);
-    return encoded;
-}
-
 QString encodingName(TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8")
-                                          : QStringLiteral("Windows-1252");
+    switch (encoding) {
+        case TextEncoding::Windows1252:
+            return QStringLiteral("Windows-1252");
+        case TextEncoding::Utf16LE:
+        case TextEncoding::Utf16BE:
+            return QStringLiteral("UTF-16");
+        case TextEncoding::Utf8:
+        default:
+            return QStringLiteral("UTF-8");
+    }
 }
 
 }  // namespace
@@ -54,16 +43,18 @@ QString encodingName(TextEncoding encoding)
 LineForFile encodeLineForFile(const QString& path, const QString& line)
 {
     LineForFile result;
-    const std::optional<TextFileContent> content = readTextFile(path);
+    const std::optional<DecodedText> content = readTextFile(path);
     if (!content)
         return result;
-    result.encodingName = encodingName(content->encoding);
-    result.character = firstUnencodable(line, content->encoding);
+    const TextEncoding encoding = content->format.encoding;
+    result.encodingName = encodingName(encoding);
+    result.character = firstUnencodable(line, encoding);
     if (!result.character.isEmpty()) {
         result.status = LineForFile::Status::Unencodable;
         return result;
     }
-    result.bytes = encode(line + QStringLiteral("\r\n"), content->encoding);
+    // Appended behind the text: never a second byte-order mark.
+    result.bytes = encodeText(line + QStringLiteral("\r\n"), encoding);
     result.status = LineForFile::Status::Ready;
     return result;
 }

@@ -16,12 +16,13 @@ struct LineForFile {
     Status status = Status::Unreadable;
     QByteArray bytes;
     QString character;
-    QString encodingName;  // the file's encoding, as a user knows it ("UTF-8", "Windows-1252")
+    QString encodingName;  // as a user knows it: "UTF-8", "Windows-1252", "UTF-16"
 };
 
 // The bytes that append `line` to the file at `path`: the file is read to learn its encoding
-// (UTF-8 when its bytes are valid UTF-8, else Windows-1252); the line end is CR LF. No line end
-// is put in front, so a last line without one gets the new line joined onto it.
+// (decodeText: UTF-16 by its mark, else UTF-8 when valid, else Windows-1252); the line end is
+// CR LF. No line end is put in front, so a last line without one gets the new line joined onto
+// it.
 LineForFile encodeLineForFile(const QString& path, const QString& line);
 
 // Writes `bytes` at the end of the file at `path`. Never creates the file. False when it does
