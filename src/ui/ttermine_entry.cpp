@@ -51,6 +51,8 @@ void TTermine::connectEntryControls()
     }
 
     connect(entry_.BtnOK, &QPushButton::clicked, this, &TTermine::BtnOKActivated);
+    connect(entry_.Laden, &QPushButton::clicked, this, &TTermine::LadenClick);
+    connect(entry_.btNeueDatei, &QPushButton::clicked, this, &TTermine::btNeueDateiClick);
     for (QLineEdit* field : {entry_.EditText, entry_.EditOffset, entry_.ctFiles->lineEdit()})
         connect(field, &QLineEdit::returnPressed, this, &TTermine::BtnOKActivated);
 }

@@ -7,6 +7,8 @@
 #include "support/manualclock.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
+#include "support/recordingfiledialogs.h"
+#include "support/recordingprocesslauncher.h"
 #include "ui/tmaskedital.h"
 #include "ui/ttermine.h"
 
@@ -71,8 +73,8 @@ class EntryFormTest : public ::testing::Test {
     // Opens the window and clicks the tab "Neuer Termin".
     TTermine& openEntryTab()
     {
-        window = std::make_unique<TTermine>(
-            TTermineServices{clock, ticks, sounds, messages, urls, programDir});
+        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
+                                                             fileDialogs, launcher, programDir});
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -192,6 +194,8 @@ class EntryFormTest : public ::testing::Test {
     RecordingSounds sounds;
     RecordingMessageBoxes messages;
     NoUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
     std::unique_ptr<TTermine> window;
 };
 
@@ -721,6 +725,18 @@ TEST_F(EntryFormTest, IdleResetIsOffDuringTheAddAndBackAfterIt)
     EXPECT_TRUE(timer->isActive());
     clickOk();
     EXPECT_TRUE(timer->isActive());
+}
+
+TEST_F(EntryFormTest, FileButtonsAskForAFile)
+{
+    openEntryTab();
+    for (const char* name : {"Laden", "btNeueDatei"}) {
+        auto* button = child<QPushButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    ASSERT_EQ(fileDialogs.requests.size(), 2u);
+    EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseFile);
+    EXPECT_EQ(fileDialogs.requests[1].kind, RecordingFileDialogs::Kind::ChooseNewFile);
 }
 
 TEST_F(EntryFormTest, EveryControlHasANameAndHelp)
