@@ -1,5 +1,6 @@
 #include "markcalendar.h"
 
+#include "calendar/calendaraccessible.h"
 #include "calendar/dates.h"
 #include "system/clock.h"
 
@@ -31,6 +32,7 @@ TMarkCalendar::TMarkCalendar(const Clock* clock, QWidget* parent)
     : CalendarGrid(MonthLayout::ColCount, MonthLayout::RowCount, 1, parent),
       clock_(clock ? clock : &systemClock())
 {
+    installCalendarAccessibility();
     FDate = today();
     fitCellsToClientSize();
     UpdateCalendar();
@@ -82,6 +84,20 @@ const std::forward_list<TMarkEntry>& TMarkCalendar::MarksOfMonth(int Month) cons
     return isMonth(Month) ? MarkList[std::size_t(Month - 1)] : NoMarks;
 }
 
+TMarkTypeSet TMarkCalendar::MarksOfDay(int day) const
+{
+    TMarkTypeSet marks;
+    for (const TMarkEntry& entry : MarksOfMonth(Month())) {
+        if (entry.Day != day)
+            continue;
+        if (entry.Year == Year())
+            marks |= entry.MType;
+        else if (entry.MType.contains(mtAlways))
+            marks |= mtAlways;
+    }
+    return marks;
+}
+
 // --- layout ---
 
 int TMarkCalendar::MonthDays(int AYear, int AMonth) const
@@ -112,6 +128,11 @@ MonthLayout TMarkCalendar::shownMonth() const
 QString TMarkCalendar::CellCaption(int ACol, int ARow) const
 {
     return shownMonth().cellCaption(ACol, ARow);
+}
+
+DayNumber TMarkCalendar::DayOfCell(int ACol, int ARow) const
+{
+    return dayNumber(Year(), Month(), 1) + shownMonth().dayAt(ACol, ARow) - 1;
 }
 
 void TMarkCalendar::UpdateCalendar()

@@ -43,6 +43,9 @@ class TMarkCalendar : public CalendarGrid {
     virtual void DelMonthMarks(int Month);
     // The marks of one month of the year, newest first; empty outside 1..12.
     const std::forward_list<TMarkEntry>& MarksOfMonth(int Month) const;
+    // The marks a day of the shown month carries, as painted: every kind of the shown year, and
+    // the yearly mark of any year.
+    TMarkTypeSet MarksOfDay(int day) const;
 
     // 28 to 31; 0 for a month outside 1..12.
     virtual int MonthDays(int AYear, int AMonth) const;
@@ -52,6 +55,8 @@ class TMarkCalendar : public CalendarGrid {
 
     // "KW", weekday abbreviations, week numbers and day numbers; empty for blank cells.
     QString CellCaption(int ACol, int ARow) const;
+    // The date of a day cell of the shown month.
+    DayNumber DayOfCell(int ACol, int ARow) const;
     int MonthOffset() const { return FMonthOffset; }
 
     // Recomputes the layout of the shown month, moves the current cell to the selected day

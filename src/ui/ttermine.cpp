@@ -1,5 +1,6 @@
 #include "ttermine.h"
 
+#include "accessiblenames.h"
 #include "astro/suntimes.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
@@ -66,6 +67,8 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     qApp->installEventFilter(this);
 
     LoadSettings(0);
+    for (QWidget* part : {pcTermine, static_cast<QWidget*>(statusBar()), footer_})
+        nameControlsByCaptionOrHint(part);
     lbCopyright->setText(QStringLiteral("<a href=\"mail\">\u00a9 %1\u2013%2 Pindor</a>")
                              .arg(FirstCopyrightYear)
                              .arg(toYmd(services_.clock.today()).year));

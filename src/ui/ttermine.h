@@ -228,6 +228,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QPushButton* Schliessen = nullptr;
     ProgramLogo* ProgLogo = nullptr;
     QLabel* lbCopyright = nullptr;
+    QWidget* footer_ = nullptr;
     QMenu* Popup = nullptr;
     QMenu* pmMonate = nullptr;
     QMenu* pmJahr = nullptr;

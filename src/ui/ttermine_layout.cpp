@@ -60,7 +60,8 @@ void TTermine::createPages()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(3, 3, 3, 0);
     layout->addWidget(PC, 1);
-    layout->addWidget(createFooter());
+    footer_ = createFooter();
+    layout->addWidget(footer_);
     setCentralWidget(central);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -136,6 +137,65 @@ TEST_F(MainWindowTest, MenusMarkTheCurrentMonthAndYearWithoutEmptyCheckBoxes)
         }
         EXPECT_EQ(checkable, QStringList{name == QByteArray("pmJahr") ? "2026" : "Dezember"});
     }
+}
+
+TEST_F(MainWindowTest, EveryControlOfThePreviewAndTheFooterHasAName)
+{
+    open();
+    for (const char* name :
+         {"CapCurrDate", "TreeErgebnis", "Jahr", "Calendar1", "BZurueck", "MonatTrackBar", "BVor",
+          "imgTageSeit", "LSunRise", "ISunDawn", "LSunDawn", "IMoon", "SBar", "SBarPanel0",
+          "SBarPanel1", "Schliessen", "lbCopyright"}) {
+        auto* widget = window->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_FALSE(accessible->text(QAccessible::Name).trimmed().isEmpty()) << name;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("BVor"))
+                  ->text(QAccessible::Name),
+              "Nächster Monat - Schnellwahl mit Rechtsklick");
+}
+
+// The calendar as assistive technology finds it: a table named by its hint, whose cells are the
+// headings, the week numbers and the days.
+TEST_F(MainWindowTest, CalendarIsATableOfDayCells)
+{
+    writeAll(programDir + "Pindor.ini", "24.12.2026! Bescherung\r\n");
+    open();
+    QAccessibleInterface* grid =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("Calendar1"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    EXPECT_EQ(grid->text(QAccessible::Name), "Doppelklicken auf Tag, um neuen Termin einzutragen.");
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 7);
+    EXPECT_EQ(table->columnCount(), 8);
+    EXPECT_EQ(grid->childCount(), 56);
+
+    // December 2026 starts on a Tuesday: week 49 in the first row, the 1st in column 2.
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), "Mo");
+    EXPECT_EQ(table->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(table->cellAt(1, 0)->text(QAccessible::Name), "49");
+    EXPECT_EQ(table->cellAt(1, 0)->role(), QAccessible::RowHeader);
+    QAccessibleInterface* first = table->cellAt(1, 2);
+    EXPECT_EQ(first->role(), QAccessible::Cell);
+    EXPECT_EQ(first->text(QAccessible::Name), "1");
+    EXPECT_EQ(first->text(QAccessible::Description), "Dienstag, 01. Dezember 2026");
+
+    // Today, the 12th, is the selected day; the 24th carries its mark.
+    const QList<QAccessibleInterface*> selected = table->selectedCells();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0]->text(QAccessible::Name), "12");
+    EXPECT_TRUE(selected[0]->state().selected);
+    EXPECT_FALSE(first->state().selected);
+    QAccessibleInterface* christmasEve = table->cellAt(4, 4);
+    EXPECT_EQ(christmasEve->text(QAccessible::Name), "24");
+    EXPECT_EQ(christmasEve->text(QAccessible::Description),
+              "Donnerstag, 24. Dezember 2026: einmaliger Termin");
+    EXPECT_EQ(grid->indexOfChild(christmasEve), 4 * 8 + 4);
+    EXPECT_EQ(christmasEve->tableCellInterface()->rowIndex(), 4);
 }
 
 }  // namespace
