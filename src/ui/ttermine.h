@@ -142,7 +142,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QWidget* createEntryPage();
     QWidget* createEntryFields();
     QWidget* createMonthlyPanel();
-    QWidget* createEntryButtons();
+    QWidget* createAddRow();
+    QWidget* createFileButtons();
     void createDateAndTimeFields();
     void connectEntryControls();
     void disconnectEntryFields();

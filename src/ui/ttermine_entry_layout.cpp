@@ -88,8 +88,9 @@ QWidget* TTermine::createEntryPage()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(entry_.Tipp);
     layout->addWidget(createEntryFields());
+    layout->addWidget(createAddRow());
     layout->addStretch(1);
-    layout->addWidget(createEntryButtons());
+    layout->addWidget(createFileButtons());
 
     QWidget* const tabOrder[] = {entry_.ComboArt, entry_.NDate,    entry_.EditOffset,
                                  entry_.NTime,    entry_.cNTWo,    entry_.cNTTag,
@@ -189,7 +190,7 @@ QWidget* TTermine::createMonthlyPanel()
     return entry_.pNTMonat;
 }
 
-QWidget* TTermine::createEntryButtons()
+QWidget* TTermine::createAddRow()
 {
     entry_.BtnOK = control(new QPushButton(QStringLiteral("Termin &einf\u00fcgen")),
                            QStringLiteral("BtnOK"), QStringLiteral("Termin einf\u00fcgen"), HelpOk);
@@ -212,25 +213,33 @@ QWidget* TTermine::createEntryButtons()
     entry_.lbFiles =
         label(QStringLiteral("lbFiles"), QStringLiteral("speichern in"), entry_.ctFiles);
 
+    auto* row = new QWidget;
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(entry_.BtnOK, 0, 0, Qt::AlignTop);
+    grid->addWidget(entry_.LBHint, 0, 1, 1, 2);
+    grid->addWidget(entry_.lbFiles, 1, 0);
+    grid->addWidget(entry_.ctFiles, 1, 1, Qt::AlignLeft);
+    grid->setColumnStretch(2, 1);
+    grid->setRowMinimumHeight(0, 40);
+    return row;
+}
+
+QWidget* TTermine::createFileButtons()
+{
     entry_.Laden =
         control(new QPushButton(QStringLiteral("Andere Termindatei laden")),
                 QStringLiteral("Laden"), QStringLiteral("Andere Termindatei laden"), HelpLaden);
     entry_.btNeueDatei = control(new QPushButton(QStringLiteral("Neue Termindatei anlegen")),
                                  QStringLiteral("btNeueDatei"),
                                  QStringLiteral("Neue Termindatei anlegen"), HelpNeueDatei);
-
-    auto* buttons = new QWidget;
-    auto* grid = new QGridLayout(buttons);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(entry_.BtnOK, 0, 0, Qt::AlignTop);
-    grid->addWidget(entry_.LBHint, 0, 1, 1, 2);
-    grid->addWidget(entry_.lbFiles, 1, 0);
-    grid->addWidget(entry_.ctFiles, 1, 1, 1, 2, Qt::AlignLeft);
-    grid->addWidget(entry_.Laden, 2, 0);
-    grid->addWidget(entry_.btNeueDatei, 2, 1, Qt::AlignLeft);
-    grid->setColumnStretch(2, 1);
-    grid->setRowMinimumHeight(0, 40);
-    return buttons;
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(entry_.Laden);
+    layout->addWidget(entry_.btNeueDatei);
+    layout->addStretch(1);
+    return row;
 }
 
 }  // namespace pindor
