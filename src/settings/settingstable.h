@@ -90,7 +90,7 @@ struct SettingRow {
     int writtenFrom = 0;  // RemovedBelow
     ControlKind control = ControlKind::Check;
     const char* controlName = "";    // the object name of the control
-    QStringView caption;             // empty: the control sits beside the one before it
+    QStringView caption;             // empty: the control belongs to the row above it
     QStringView accessibleName;      // for a control without a caption of its own
     std::optional<int> fieldLowest;  // Number: the field's lowest value when not `lowest`
     bool blankZero = false;          // Number: 0 shows as an empty field and is saved blank

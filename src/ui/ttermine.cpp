@@ -5,6 +5,7 @@
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
+#include "configurationtab.h"
 #include "dayofyearpanel.h"
 #include "evaluationsetup.h"
 #include "messages/messages.h"
@@ -98,6 +99,18 @@ bool TTermine::event(QEvent* event)
         active_ = false;
     }
     return QMainWindow::event(event);
+}
+
+void TTermine::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TTermine::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FormResize();
 }
 
 void TTermine::showEvent(QShowEvent* event)
@@ -325,12 +338,7 @@ void TTermine::setMark(int day, int month, int year, TMarkTypeSet types)
 
 void TTermine::marksDone()
 {
-    Calendar1->setColorOnce(settings_.ColorOnce);
-    Calendar1->setColorSession(settings_.ColorSession);
-    Calendar1->setColorExternal(settings_.ColorExternal);
-    Calendar1->setColorRepeat(settings_.ColorRepeat);
-    Calendar1->setColorFeasts(settings_.ColorFeasts);
-    Calendar1->update();
+    applyColours();
 }
 
 }  // namespace pindor

@@ -4,6 +4,7 @@
 #include "astro/sunrise.h"
 #include "entrycontrols.h"
 #include "settings/settings.h"
+#include "settings/settingstable.h"
 #include "system/filedialogs.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QTimer;
 namespace pindor {
 
 class Clock;
+class ConfigurationTab;
 class DayOfYearPanel;
 class FileDialogs;
 class HelpPage;
@@ -83,6 +85,21 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     // The closing mode: the geometry goes to the file when Winsize is on.
     void saveWindowGeometry();
 
+    // The configuration tab.
+    void pcKonfigurationShow();
+    void pcKonfigurationHide();
+    void kfSichernClick();
+    void SaveSettings();
+    void kfFeiertageClick(bool checked);
+    void kfFeierDClick(bool checked);
+    void kfFeierUSClick(bool checked);
+    void kfHideConfigClick(bool checked);
+    void kfDTypeChange();
+    void kfDFileButtonClick();
+    void FormResize();
+    // "In der Termineingabe bleiben" as the box shows it now, saved or not.
+    bool stayInEntryForm() const;
+
     // Views.
     void BuildTree();
     void Calendar1Change();
@@ -125,10 +142,13 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     // Construction.
     void createPages();
+    void createConfigurationPage();
     QWidget* createPreviewPage();
     QWidget* createCalendarColumn();
     QWidget* createNavigationRow();
@@ -170,6 +190,9 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void applyWindowGeometry();
     QRect availableArea(const QPoint& place) const;
     void keepOnScreen();
+    void applyColours();
+    void PCChange(int index);
+    void configCheckBoxClick(SettingKey key, bool checked);
     void applyLookup(int lookup);
     void applyCoordinates(bool outOfRange);
     void applyMainFile(const MainFile& mainFile);
@@ -199,6 +222,9 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     std::uint32_t LastInput = 0;
     bool MaximizePending = false;
     int evaluationCount_ = 0;
+    // Set by a save and by the holiday boxes; leaving the configuration tab then evaluates.
+    bool ConfigChanged = false;
+    bool configShown_ = false;
 
     // Activation is not re-entered while a sequence runs, nor by the activation that closing the
     // sequence's own message box causes.
@@ -211,7 +237,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     QTabWidget* PC = nullptr;
     QWidget* pcTermine = nullptr;
     QWidget* pcNeu = nullptr;
-    QWidget* pcKonfiguration = nullptr;
+    ConfigurationTab* pcKonfiguration = nullptr;
     QWidget* pcHilfe = nullptr;
     HelpPage* helpPage_ = nullptr;
     HelpRequests* helpRequests_ = nullptr;

@@ -1,6 +1,7 @@
 // The window's controls and their layout.
 #include "calendar/dateformat.h"
 #include "calendar/markcalendar.h"
+#include "configurationtab.h"
 #include "dayofyearpanel.h"
 #include "helppage.h"
 #include "messages/messages.h"
@@ -48,13 +49,13 @@ void TTermine::createPages()
     PC->setObjectName(QStringLiteral("PC"));
     pcTermine = createPreviewPage();
     pcNeu = createEntryPage();
-    pcKonfiguration = new QWidget;
-    pcKonfiguration->setObjectName(QStringLiteral("pcKonfiguration"));
+    createConfigurationPage();
     pcHilfe = helpPage_ = new HelpPage(services_.clock, services_.sounds, services_.urls);
     PC->addTab(pcTermine, QStringLiteral("Vorschau"));
     PC->addTab(pcNeu, QStringLiteral("Neuer Termin"));
     PC->addTab(pcKonfiguration, QStringLiteral("Konfiguration"));
     PC->addTab(pcHilfe, QStringLiteral("Hilfe"));
+    connect(PC, &QTabWidget::currentChanged, this, &TTermine::PCChange);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

@@ -2,6 +2,7 @@
 #include "appointments/evaluation.h"
 #include "astro/suntimes.h"
 #include "calendar/markcalendar.h"
+#include "configurationtab.h"
 #include "evaluationsetup.h"
 #include "messages/messages.h"
 #include "navigation.h"
@@ -52,8 +53,7 @@ void TTermine::loadAndApplySettings()
     applyLookup(settings_.Lookup);
     Sunrise = sunriseFromSettings(settings_);
     applyCoordinates(check.coordinatesOutOfRange);
-    TreeErgebnis->setColors(settings_.ColorOnce, settings_.ColorRepeat, settings_.ColorSession,
-                            settings_.ColorExternal, settings_.ColorFeasts);
+    applyColours();
     applyWindowGeometry();
     if (settings_.NoClose) {
         setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -64,6 +64,21 @@ void TTermine::loadAndApplySettings()
                                                            : Qt::CustomContextMenu);
     applyMainFile(check.mainFile);
     PopupPrepare();
+    // The box is used while the program runs; the file gives its state at start and after a save.
+    pcKonfiguration->setField(SettingKey::OnlyOne,
+                              fieldText(settingRow(SettingKey::OnlyOne), settings_));
+}
+
+void TTermine::applyColours()
+{
+    TreeErgebnis->setColors(settings_.ColorOnce, settings_.ColorRepeat, settings_.ColorSession,
+                            settings_.ColorExternal, settings_.ColorFeasts);
+    Calendar1->setColorOnce(settings_.ColorOnce);
+    Calendar1->setColorSession(settings_.ColorSession);
+    Calendar1->setColorExternal(settings_.ColorExternal);
+    Calendar1->setColorRepeat(settings_.ColorRepeat);
+    Calendar1->setColorFeasts(settings_.ColorFeasts);
+    Calendar1->update();
 }
 
 void TTermine::applyMainFile(const MainFile& mainFile)

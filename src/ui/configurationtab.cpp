@@ -1,0 +1,345 @@
+#include "configurationtab.h"
+
+#include "colourpicker.h"
+#include "helpcontext.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace pindor {
+
+using enum SettingKey;
+
+struct ConfigurationTab::Panel {
+    QString title;
+    int helpContext = 0;
+    std::vector<SettingKey> keys;
+};
+
+namespace {
+
+constexpr int TabHelpContext = 3000;
+constexpr int SaveHelpContext = 3070;
+constexpr int OpenPanelAtStart = 4;  // "Termine"
+// A blank special text: a spin box shows its lowest value (a Preview of 0) as an empty field.
+const QString BlankText = QStringLiteral(" ");
+
+QString captionOf(const SettingRow& row)
+{
+    return row.caption.toString();
+}
+
+QString accessibleNameOf(const SettingRow& row)
+{
+    return row.caption.isEmpty() ? row.accessibleName.toString() : captionOf(row).trimmed();
+}
+
+bool isCheck(const SettingRow& row)
+{
+    return row.control == ControlKind::Check || row.control == ControlKind::InvertedCheck;
+}
+
+QWidget* numberField(const SettingRow& row)
+{
+    auto* spin = new QSpinBox;
+    spin->setRange(row.fieldLowest.value_or(row.lowest), row.highest);
+    if (row.blankZero)
+        spin->setSpecialValueText(BlankText);
+    return spin;
+}
+
+QWidget* decimalField(const SettingRow& row)
+{
+    auto* spin = new QDoubleSpinBox;
+    spin->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    spin->setDecimals(4);
+    spin->setRange(row.lowest, row.highest);
+    return spin;
+}
+
+QWidget* choiceField(const SettingRow& row)
+{
+    auto* combo = new QComboBox;
+    if (row.choices)
+        combo->addItems(row.choices());
+    return combo;
+}
+
+QString comboText(const SettingRow& row, const QComboBox* combo)
+{
+    // Nothing chosen counts as the default entry.
+    if (combo->currentIndex() < 0)
+        return fieldText(row, Settings{});
+    return QString::number(combo->currentIndex() + row.choiceOffset);
+}
+
+}  // namespace
+
+ConfigurationTab::ConfigurationTab(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pcKonfiguration"));
+    setHelpContext(this, TabHelpContext);
+
+    panels_ = new QToolBox;
+    panels_->setObjectName(QStringLiteral("kfPanels"));
+    const Panel panels[] = {
+        {QStringLiteral("Vorschauliste"), 3010, {Preview, Fontsize, Resettime, Lookup}},
+        {QStringLiteral("Sonne und Mond"),
+         3020,
+         {Longitude, Latitude, StartMonth, StartDay, EndMonth, EndDay, Offset}},
+        {QStringLiteral("Farben"),
+         3030,
+         {ColorOnce, ColorRepeat, ColorSession, ColorExternal, ColorFeasts}},
+        {QStringLiteral("Programm-Fenster"),
+         3040,
+         {WW, WH, WL, WT, Winsize, Fullscreen, NoClose, ConfigHidden}},
+        {QStringLiteral("Termine"), 3050, {NewDefault, OnlyOne, File, AllowEdit}},
+        {QStringLiteral("Feiertage"), 3060, {ShowFeasts, FeastsD, FeastsUS}},
+    };
+    for (const Panel& panel : panels)
+        panels_->addItem(createPanel(panel), panel.title);
+    panels_->setCurrentIndex(OpenPanelAtStart);
+    makePanelHeadersReachable();
+
+    auto* save = new QPushButton(QStringLiteral("Konfiguration speichern"));
+    save->setObjectName(QStringLiteral("kfSichern"));
+    save->setAccessibleName(save->text());
+    setHelpContext(save, SaveHelpContext);
+    connect(save, &QPushButton::clicked, this, &ConfigurationTab::kfSichernClicked);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(panels_, 1);
+    column->addWidget(save);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(column, 2);
+    layout->addWidget(createSystemArea(), 1);
+}
+
+QWidget* ConfigurationTab::createPanel(const Panel& panel)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("kfPanel%1").arg(panel.helpContext));
+    setHelpContext(page, panel.helpContext);
+    auto* layout = new QFormLayout(page);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const SettingKey key : panel.keys)
+        addRow(layout, key);
+    if (panel.keys.front() == ColorOnce) {
+        auto* standard = new QPushButton(QStringLiteral("Standards einstellen"));
+        standard->setObjectName(QStringLiteral("kfStFarben"));
+        standard->setAccessibleName(standard->text());
+        connect(standard, &QPushButton::clicked, this, &ConfigurationTab::kfStFarbenClick);
+        layout->addRow(standard);
+    }
+    return page;
+}
+
+void ConfigurationTab::addRow(QFormLayout* layout, SettingKey key)
+{
+    const SettingRow& row = settingRow(key);
+    QWidget* control = createControl(row);
+    if (isCheck(row)) {
+        layout->addRow(control);
+        return;
+    }
+    QWidget* field = row.control == ControlKind::Text ? createFileField(control) : control;
+    // A control without a caption belongs to the row above it (the Sunday of a month).
+    auto* label = new QLabel(captionOf(row));
+    label->setBuddy(control);
+    layout->addRow(label, field);
+}
+
+QWidget* ConfigurationTab::createControl(const SettingRow& row)
+{
+    QWidget* control = nullptr;
+    switch (row.control) {
+        case ControlKind::Number:
+            control = numberField(row);
+            break;
+        case ControlKind::Decimal:
+            control = decimalField(row);
+            break;
+        case ControlKind::Text:
+            control = new QLineEdit;
+            break;
+        case ControlKind::Check:
+        case ControlKind::InvertedCheck: {
+            auto* box = new QCheckBox(captionOf(row));
+            const SettingKey key = row.key;
+            connect(box, &QCheckBox::clicked, this,
+                    [this, key](bool checked) { emit checkBoxClicked(key, checked); });
+            control = box;
+            break;
+        }
+        case ControlKind::Choice: {
+            auto* combo = choiceField(row);
+            if (row.key == NewDefault)
+                connect(static_cast<QComboBox*>(combo), &QComboBox::currentIndexChanged, this,
+                        &ConfigurationTab::kfDTypeChanged);
+            control = combo;
+            break;
+        }
+        case ControlKind::Colour:
+            control = new ColourPicker(captionOf(row));
+            break;
+    }
+    control->setObjectName(QString::fromLatin1(row.controlName));
+    control->setAccessibleName(accessibleNameOf(row));
+    controls_[std::size_t(row.key)] = control;
+    return control;
+}
+
+QWidget* ConfigurationTab::createFileField(QWidget* edit)
+{
+    auto* choose = new QToolButton;
+    choose->setObjectName(QStringLiteral("kfDFileButton"));
+    choose->setText(QStringLiteral("..."));
+    choose->setToolTip(QStringLiteral("Termindatei ausw\u00e4hlen"));
+    choose->setAccessibleName(choose->toolTip());
+    choose->setFocusPolicy(Qt::StrongFocus);
+    connect(choose, &QToolButton::clicked, this, &ConfigurationTab::kfDFileButtonClicked);
+
+    auto* field = new QWidget;
+    auto* layout = new QHBoxLayout(field);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(edit, 1);
+    layout->addWidget(choose);
+    return field;
+}
+
+QWidget* ConfigurationTab::createSystemArea()
+{
+    // The autostart and launcher controls are put here by their own widget.
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("kfSystem"));
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return area;
+}
+
+void ConfigurationTab::makePanelHeadersReachable()
+{
+    // The panels' headers take no focus of their own; with it, Tab reaches every panel and
+    // Space opens it.
+    const auto headers = panels_->findChildren<QAbstractButton*>(
+        QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* header : headers) {
+        header->setFocusPolicy(Qt::StrongFocus);
+        header->setAccessibleName(header->text());
+    }
+}
+
+void ConfigurationTab::fill(const SettingsForm& form)
+{
+    for (const SettingRow& row : settingsTable()) {
+        if (row.key == ConfigHidden || row.key == OnlyOne)
+            continue;
+        setField(row.key, form[row.key]);
+    }
+}
+
+SettingsForm ConfigurationTab::form() const
+{
+    SettingsForm form;
+    for (const SettingRow& row : settingsTable())
+        form[row.key] = field(row.key);
+    return form;
+}
+
+QString ConfigurationTab::field(SettingKey key) const
+{
+    const SettingRow& row = settingRow(key);
+    QWidget* control = this->control(key);
+    switch (row.control) {
+        case ControlKind::Number: {
+            const auto* spin = static_cast<const QSpinBox*>(control);
+            const bool blank = row.blankZero && spin->value() == spin->minimum();
+            return blank ? QString() : QString::number(spin->value());
+        }
+        case ControlKind::Decimal:
+            return formatCoordinate(static_cast<const QDoubleSpinBox*>(control)->value());
+        case ControlKind::Text:
+            return static_cast<const QLineEdit*>(control)->text();
+        case ControlKind::Check:
+        case ControlKind::InvertedCheck: {
+            const bool set = static_cast<const QCheckBox*>(control)->isChecked() ==
+                             (row.control == ControlKind::Check);
+            return set ? QStringLiteral("1") : QStringLiteral("0");
+        }
+        case ControlKind::Choice:
+            return comboText(row, static_cast<const QComboBox*>(control));
+        case ControlKind::Colour:
+            return QString::number(static_cast<const ColourPicker*>(control)->colour());
+    }
+    return {};
+}
+
+void ConfigurationTab::setField(SettingKey key, const QString& text)
+{
+    const SettingRow& row = settingRow(key);
+    QWidget* control = this->control(key);
+    switch (row.control) {
+        case ControlKind::Number:
+            static_cast<QSpinBox*>(control)->setValue(text.trimmed().toInt());
+            break;
+        case ControlKind::Decimal:
+            static_cast<QDoubleSpinBox*>(control)->setValue(parseDecimal(text).value_or(0));
+            break;
+        case ControlKind::Text:
+            static_cast<QLineEdit*>(control)->setText(text);
+            break;
+        case ControlKind::Check:
+        case ControlKind::InvertedCheck:
+            static_cast<QCheckBox*>(control)->setChecked((text == u"1") ==
+                                                         (row.control == ControlKind::Check));
+            break;
+        case ControlKind::Choice: {
+            auto* combo = static_cast<QComboBox*>(control);
+            const int position = text.trimmed().toInt() - row.choiceOffset;
+            combo->setCurrentIndex(position >= 0 && position < combo->count() ? position : -1);
+            break;
+        }
+        case ControlKind::Colour:
+            static_cast<ColourPicker*>(control)->setColour(text.trimmed().toUInt());
+            break;
+    }
+}
+
+void ConfigurationTab::copyEmptyChoices()
+{
+    for (const SettingRow& row : settingsTable()) {
+        if (!row.choicesCopiedFrom)
+            continue;
+        auto* combo = static_cast<QComboBox*>(control(row.key));
+        const auto* source = static_cast<const QComboBox*>(control(*row.choicesCopiedFrom));
+        if (combo->count() > 0)
+            continue;
+        for (int i = 0; i < source->count(); ++i)
+            combo->addItem(source->itemText(i));
+    }
+}
+
+void ConfigurationTab::kfStFarbenClick()
+{
+    const Settings defaults;
+    for (const SettingRow& row : settingsTable()) {
+        if (row.control == ControlKind::Colour)
+            setField(row.key, fieldText(row, defaults));
+    }
+}
+
+}  // namespace pindor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "settings/settingstable.h"
+#include "settings/settingswriter.h"
+
+#include <QWidget>
+#include <array>
+
+class QFormLayout;
+class QPushButton;
+class QToolBox;
+
+namespace pindor {
+
+// The "Konfiguration" tab: a column of collapsible panels whose controls follow the settings
+// table, the button that saves them, and on the right the place of the system controls
+// ("kfSystem"). It only shows values and reports clicks; the window decides what they do.
+class ConfigurationTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ConfigurationTab(QWidget* parent = nullptr);
+
+    // Fills the fields; the boxes of ConfigHidden and OnlyOne keep what they show.
+    void fill(const SettingsForm& form);
+    // What the fields hold now, each as its key would be written.
+    SettingsForm form() const;
+    QString field(SettingKey key) const;
+    void setField(SettingKey key, const QString& text);
+    QWidget* control(SettingKey key) const { return controls_[std::size_t(key)]; }
+
+    // The summer-time end lists take copies of the start lists while they are empty.
+    void copyEmptyChoices();
+    // The colour pickers show the default colours; nothing is saved.
+    void kfStFarbenClick();
+
+  signals:
+    void kfSichernClicked();
+    // The user clicked a check box (not a change by the program).
+    void checkBoxClicked(SettingKey key, bool checked);
+    void kfDTypeChanged();
+    void kfDFileButtonClicked();
+
+  private:
+    struct Panel;
+    QWidget* createPanel(const Panel& panel);
+    void addRow(QFormLayout* layout, SettingKey key);
+    QWidget* createControl(const SettingRow& row);
+    QWidget* createFileField(QWidget* edit);
+    QWidget* createSystemArea();
+    void makePanelHeadersReachable();
+
+    QToolBox* panels_ = nullptr;
+    std::array<QWidget*, SettingKeyCount> controls_{};
+};
+
+}  // namespace pindor

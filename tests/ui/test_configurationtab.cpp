@@ -1,0 +1,445 @@
+// The configuration tab in the main window under the offscreen platform: filling, saving by
+// each key's rule, the boxes that act at once, and what a save changes in the window.
+#include "appointments/evaluation.h"
+#include "calendar/dates.h"
+#include "calendar/markcalendar.h"
+#include "settings/inifile.h"
+#include "support/files.h"
+#include "support/manualclock.h"
+#include "support/qtapplicationenvironment.h"
+#include "support/recordingeffects.h"
+#include "support/recordingfiledialogs.h"
+#include "support/recordingprocesslauncher.h"
+#include "ui/configurationtab.h"
+#include "ui/ttermine.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBox>
+#include <algorithm>
+#include <memory>
+
+using namespace pindor;
+using testing_support::readAll;
+using testing_support::writeAll;
+
+namespace {
+
+class NoUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl&) override {}
+};
+
+class ConfigurationTabTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        programDir = dir.path() + '/';
+        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        writeAll(programDir + "Pindor.ini", "10.05.2012! Heute im Plan\r\n");
+    }
+
+    void TearDown() override { window.reset(); }
+
+    QString iniPath() const { return programDir + "PDRStart.ini"; }
+    QByteArray iniFile() const { return readAll(iniPath()); }
+    std::optional<QString> stored(QStringView section, QStringView key) const
+    {
+        IniFile ini;
+        ini.load(iniPath());
+        return ini.value(section, key);
+    }
+
+    TTermine& open()
+    {
+        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
+                                                             fileDialogs, launcher, programDir});
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* widget = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // Clicks the tab's caption, as the user does.
+    void clickTab(const QString& caption)
+    {
+        auto* tabs = child<QTabWidget>("PC");
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i) == caption) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+
+    void openConfiguration() { clickTab(QStringLiteral("Konfiguration")); }
+    void leaveConfiguration() { clickTab(QStringLiteral("Vorschau")); }
+
+    // Opens the panel with the given title, as a click on its header does.
+    void openPanel(const QString& title)
+    {
+        auto* panels = child<QToolBox>("kfPanels");
+        for (int i = 0; i < panels->count(); ++i) {
+            if (panels->itemText(i) == title) {
+                panels->setCurrentIndex(i);
+                QApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no panel " << title.toStdString();
+    }
+
+    void click(const char* name)
+    {
+        auto* button = child<QAbstractButton>(name);
+        ASSERT_TRUE(button->isVisible()) << name;
+        // Near the left edge: a check box takes clicks on its box and caption only.
+        const QPoint point(std::min(8, button->width() / 2), button->height() / 2);
+        QTest::mouseClick(button, Qt::LeftButton, {}, point);
+    }
+
+    void save() { click("kfSichern"); }
+
+    // Replaces a field's text by typing, as the user does.
+    void type(const char* name, const QString& text)
+    {
+        auto* field = child<QAbstractSpinBox>(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // Chooses a list entry with the arrow keys.
+    void choose(const char* name, int position)
+    {
+        auto* combo = child<QComboBox>(name);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int i = 0; i < position; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentIndex(), position) << name;
+    }
+
+    QTemporaryDir dir;
+    QString programDir;
+    ManualClock clock;
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    NoUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
+    std::unique_ptr<TTermine> window;
+};
+
+}  // namespace
+
+TEST_F(ConfigurationTabTest, SavingAFreshInstallationStoresOnlyTheListedKeys)
+{
+    TTermine& w = open();
+    openConfiguration();
+    save();
+    EXPECT_EQ(iniFile(), QStringLiteral("[Start]\nPreview=30\nLookup=6\nWW=%1\nWH=%2\nWL=%3\n"
+                                        "WT=%4\nOnlyOne=1\n")
+                             .arg(w.width())
+                             .arg(w.height())
+                             .arg(w.x())
+                             .arg(w.y())
+                             .toUtf8());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ConfigurationTabTest, PanelsInOrderWithTermineOpenAtStart)
+{
+    open();
+    openConfiguration();
+    auto* panels = child<QToolBox>("kfPanels");
+    QStringList titles;
+    for (int i = 0; i < panels->count(); ++i)
+        titles << panels->itemText(i);
+    EXPECT_EQ(titles, (QStringList{"Vorschauliste", "Sonne und Mond", "Farben", "Programm-Fenster",
+                                   "Termine", "Feiertage"}));
+    EXPECT_EQ(panels->currentIndex(), 4);
+    EXPECT_TRUE(child<QWidget>("kfDType")->isVisible());
+    EXPECT_FALSE(child<QWidget>("kfPreview")->isVisible());
+    EXPECT_NE(child<QWidget>("kfSystem"), nullptr);
+    const QStringList kinds{"Letzten merken", "Jährlicher Termin", "Einmaliger Termin",
+                            "Feiertag",       "Projekttermin",     "Zeitraum",
+                            "Wiederholen",    "Monatlich"};
+    auto* dtype = child<QComboBox>("kfDType");
+    QStringList shown;
+    for (int i = 0; i < dtype->count(); ++i)
+        shown << dtype->itemText(i);
+    EXPECT_EQ(shown, kinds);
+    EXPECT_EQ(dtype->currentIndex(), 0);
+}
+
+TEST_F(ConfigurationTabTest, EveryControlHasANameAndTheKeyboardReachesEveryPanel)
+{
+    open();
+    openConfiguration();
+    auto* tab = child<QWidget>("pcKonfiguration");
+    for (QWidget* control : tab->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) ||
+                               qobject_cast<QAbstractSpinBox*>(control) ||
+                               qobject_cast<QComboBox*>(control) ||
+                               (qobject_cast<QLineEdit*>(control) &&
+                                !qobject_cast<QAbstractSpinBox*>(control->parentWidget()) &&
+                                !qobject_cast<QComboBox*>(control->parentWidget()));
+        if (isControl) {
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
+            EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0)
+                << control->objectName().toStdString();
+        }
+    }
+    // The headers open their panel with the keyboard.
+    auto* panels = child<QToolBox>("kfPanels");
+    const auto headers = panels->findChildren<QAbstractButton*>(
+        QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(headers.size(), 6);
+    headers[0]->setFocus();
+    QTest::keyClick(headers[0], Qt::Key_Space);
+    EXPECT_EQ(panels->currentIndex(), 0);
+}
+
+TEST_F(ConfigurationTabTest, OneOffPresetIsStoredAndShownAgain)
+{
+    open();
+    openConfiguration();
+    choose("kfDType", 2);
+    save();
+    EXPECT_EQ(stored(SectionStart, u"NewDefault"), QStringLiteral("1"));
+    leaveConfiguration();
+    child<QComboBox>("kfDType")->setCurrentIndex(0);
+    openConfiguration();
+    EXPECT_EQ(child<QComboBox>("kfDType")->currentText(), QStringLiteral("Einmaliger Termin"));
+}
+
+TEST_F(ConfigurationTabTest, UncheckedHolidaysAreStoredAndShownAgain)
+{
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Feiertage"));
+    auto* box = child<QCheckBox>("kfFeiertage");
+    EXPECT_TRUE(box->isChecked());
+    click("kfFeiertage");
+    save();
+    EXPECT_EQ(stored(SectionStart, u"ShowFeasts"), QStringLiteral("0"));
+    leaveConfiguration();
+    box->setChecked(true);
+    openConfiguration();
+    EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(ConfigurationTabTest, SummerTimeSundaysByTheirListPosition)
+{
+    writeAll(iniPath(), "[Sun]\nStartDay=2\n");
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Sonne und Mond"));
+    // The end lists are copies of the start lists.
+    EXPECT_EQ(child<QComboBox>("kfSummerEndDay")->count(), 5);
+    EXPECT_EQ(child<QComboBox>("kfSummerEndMonth")->itemText(9), QStringLiteral("Oktober"));
+    EXPECT_EQ(child<QComboBox>("kfSummerStartDay")->currentText(),
+              QStringLiteral("zweiter Sonntag"));
+    choose("kfSummerStartDay", 4);
+    choose("kfSummerEndDay", 0);
+    EXPECT_EQ(child<QComboBox>("kfSummerEndDay")->currentText(), QStringLiteral("ersterSonntag"));
+    save();
+    EXPECT_EQ(stored(SectionSun, u"StartDay"), std::nullopt);
+    EXPECT_EQ(stored(SectionSun, u"EndDay"), QStringLiteral("1"));
+}
+
+TEST_F(ConfigurationTabTest, CoordinatesOutOfRangeAreNotSaved)
+{
+    writeAll(iniPath(), "[Sun]\nLongitude=8,5\nLatitude=49,9\n");
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Sonne und Mond"));
+    EXPECT_EQ(child<QDoubleSpinBox>("kfLongitude")->text(), QStringLiteral("8,5000"));
+    type("kfLongitude", QStringLiteral("180"));
+    type("kfLatitude", QStringLiteral("50"));
+    save();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Mit den gegebenen Koordinaten"));
+    EXPECT_EQ(stored(SectionSun, u"Longitude"), QStringLiteral("8,5"));
+    EXPECT_EQ(stored(SectionSun, u"Latitude"), QStringLiteral("49,9"));
+    EXPECT_FALSE(child<QWidget>("PSun")->isHidden());
+}
+
+TEST_F(ConfigurationTabTest, LookAheadSetsTheTrackBarAtOnce)
+{
+    struct Case {
+        const char* months;
+        int tick;
+    };
+    const Case cases[] = {{"30", 2}, {"60", 5}, {"12", 1}};
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Vorschauliste"));
+    for (const Case& c : cases) {
+        type("kfLookup", QString::fromLatin1(c.months));
+        save();
+        auto* track = child<QSlider>("MonatTrackBar");
+        EXPECT_EQ(track->maximum(), QString::fromLatin1(c.months).toInt());
+        EXPECT_EQ(track->minimum(), -track->maximum());
+        EXPECT_EQ(track->tickInterval(), c.tick) << c.months;
+        EXPECT_EQ(track->singleStep(), c.tick) << c.months;
+    }
+}
+
+TEST_F(ConfigurationTabTest, HolidayBoxActsAtOnceWithoutWriting)
+{
+    TTermine& w = open();
+    openConfiguration();
+    const QByteArray before = iniFile();
+    const int evaluations = w.evaluationCount();
+    openPanel(QStringLiteral("Feiertage"));
+    click("kfFeierUS");
+    leaveConfiguration();
+    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+    const auto& items = w.lists().ResultList;
+    const bool memorialDay = std::any_of(items.begin(), items.end(), [](const TListenItem& item) {
+        return item.Datum.day() == dayNumber(2012, 5, 28);
+    });
+    EXPECT_TRUE(memorialDay);
+    EXPECT_EQ(iniFile(), before);
+
+    // Leaving again without a change reads nothing.
+    openConfiguration();
+    leaveConfiguration();
+    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+}
+
+TEST_F(ConfigurationTabTest, AnUnwritableFileStopsTheSaveWithoutAMessage)
+{
+    ASSERT_TRUE(QDir(programDir).mkdir(QStringLiteral("PDRStart.ini")));
+    TTermine& w = open();
+    openConfiguration();
+    save();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(QFileInfo(iniPath()).isDir());
+    // The save still counts as a change: leaving the tab evaluates.
+    const int evaluations = w.evaluationCount();
+    leaveConfiguration();
+    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+}
+
+TEST_F(ConfigurationTabTest, StayingInTheEntryFormIsRemembered)
+{
+    open();
+    openConfiguration();
+    EXPECT_FALSE(window->stayInEntryForm());
+    click("kfEinzelneTermineingabe");
+    EXPECT_TRUE(window->stayInEntryForm());  // at once, saved or not
+    save();
+    EXPECT_EQ(stored(SectionStart, u"OnlyOne"), QStringLiteral("0"));
+
+    open();  // the next start
+    EXPECT_TRUE(child<QCheckBox>("kfEinzelneTermineingabe")->isChecked());
+    EXPECT_TRUE(window->stayInEntryForm());
+}
+
+TEST_F(ConfigurationTabTest, HidingTheTabWarnsAndTakesEffectOnSave)
+{
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Programm-Fenster"));
+    click("kfHideConfig");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Vorsicht!"));
+    save();
+    EXPECT_EQ(stored(SectionStart, u"ConfigHidden"), QStringLiteral("1"));
+    auto* tabs = child<QTabWidget>("PC");
+    auto* tab = child<QWidget>("pcKonfiguration");
+    EXPECT_FALSE(tabs->isTabVisible(tabs->indexOf(tab)));
+    EXPECT_NE(tabs->currentWidget(), tab);
+}
+
+TEST_F(ConfigurationTabTest, GeometryFieldsFollowTheWindow)
+{
+    TTermine& w = open();
+    openConfiguration();
+    w.resize(700, 560);
+    w.move(40, 30);
+    QApplication::processEvents();
+    EXPECT_EQ(child<QSpinBox>("kfWW")->value(), 700);
+    EXPECT_EQ(child<QSpinBox>("kfWH")->value(), 560);
+    EXPECT_EQ(child<QSpinBox>("kfWL")->value(), w.x());
+    EXPECT_EQ(child<QSpinBox>("kfWT")->value(), w.y());
+}
+
+TEST_F(ConfigurationTabTest, SavedSettingsTakeEffectAtOnce)
+{
+    writeAll(iniPath(), "[Start]\nColorOnce=1\n");
+    TTermine& w = open();
+    EXPECT_EQ(child<TMarkCalendar>("Calendar1")->ColorOnce(), 1u);
+    openConfiguration();
+    openPanel(QStringLiteral("Vorschauliste"));
+    type("kfPreview", QStringLiteral("1"));
+    openPanel(QStringLiteral("Programm-Fenster"));
+    click("kfNoClose");
+    openPanel(QStringLiteral("Farben"));
+    click("kfStFarben");
+    openPanel(QStringLiteral("Termine"));
+    auto* file = child<QLineEdit>("kfDFile");
+    writeAll(programDir + "Privat.ini", "10.05.2012! Privat\r\n");
+    file->setFocus();
+    file->selectAll();
+    QTest::keyClicks(file, QStringLiteral("Privat.ini"));
+    save();
+    EXPECT_EQ(stored(SectionStart, u"ColorOnce"), std::nullopt);
+    EXPECT_EQ(child<TMarkCalendar>("Calendar1")->ColorOnce(), DefaultColorOnce);
+    EXPECT_TRUE(child<QPushButton>("Schliessen")->isHidden());
+    EXPECT_EQ(w.terminFile(), programDir + "Privat.ini");
+    leaveConfiguration();
+    EXPECT_EQ(child<QLabel>("SBarPanel0")->text(), QStringLiteral("Ein Termin bis morgen!"));
+    const auto& items = w.lists().ResultList;
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(),
+                            [](const TListenItem& item) { return item.IDat == u"Privat"; }));
+}
+
+TEST_F(ConfigurationTabTest, TheChosenFileIsShownRelativeToTheProgramDirectory)
+{
+    open();
+    openConfiguration();
+    fileDialogs.answer(QDir(programDir).absoluteFilePath(QStringLiteral("../Termine/privat.ini")));
+    click("kfDFileButton");
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].options.title,
+              QStringLiteral("Pindor-Termindatei bestimmen"));
+    EXPECT_EQ(child<QLineEdit>("kfDFile")->text(), QStringLiteral("../Termine/privat.ini"));
+    EXPECT_EQ(stored(SectionStart, u"File"), std::nullopt);  // not before a save
+
+    click("kfDFileButton");  // cancelled: the field stays
+    EXPECT_EQ(child<QLineEdit>("kfDFile")->text(), QStringLiteral("../Termine/privat.ini"));
+}
