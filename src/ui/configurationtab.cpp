@@ -187,8 +187,9 @@ QWidget* ConfigurationTab::createControl(const SettingRow& row)
         }
         case ControlKind::Choice: {
             auto* combo = choiceField(row);
+            // A choice by the user, not the filling of the tab, re-applies the entry form.
             if (row.key == NewDefault)
-                connect(static_cast<QComboBox*>(combo), &QComboBox::currentIndexChanged, this,
+                connect(static_cast<QComboBox*>(combo), &QComboBox::activated, this,
                         &ConfigurationTab::kfDTypeChanged);
             control = combo;
             break;
