@@ -49,6 +49,7 @@ void TTermine::LadenClick()
     // A file that is not there is the evaluation's to report.
     TerminFile = QFileInfo(*chosen).absoluteFilePath();
     Reload();
+    pcNeuShow();
 }
 
 void TTermine::btNeueDateiClick()
@@ -74,6 +75,7 @@ void TTermine::btNeueDateiClick()
         showMessage(MessageKind::Error, QStringLiteral("ErrUpdLoad"), {TerminFile});
     TerminFile = mainFile;
     Reload();
+    pcNeuShow();
 }
 
 void TTermine::PopupPrepare()

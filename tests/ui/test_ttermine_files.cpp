@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
@@ -111,6 +112,8 @@ TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Aus der zweiten Datei"}));
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Pindor • Zweit.ini"));
     EXPECT_EQ(w.lists().LoadedFiles, QStringList{"andere/Zweit.ini"});
+    // The entry form follows: one target, so no list to choose from.
+    EXPECT_EQ(w.findChild<QComboBox*>("ctFiles")->currentText(), "andere/Zweit.ini");
 }
 
 TEST_F(TTermineFilesTest, CancellingTheLoadDialogChangesNothing)
@@ -154,6 +157,13 @@ TEST_F(TTermineFilesTest, NewFileIsCreatedLinkedAtTheTopAndRead)
     EXPECT_EQ(w.lists().LoadedFiles, (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
     EXPECT_EQ(fileEntryCaptions(), (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
     EXPECT_TRUE(messages.shown.empty());
+
+    // The entry form offers both files, the main file chosen.
+    auto* targets = w.findChild<QComboBox*>("ctFiles");
+    ASSERT_NE(targets, nullptr);
+    EXPECT_FALSE(targets->isHidden());
+    EXPECT_EQ(targets->count(), 2);
+    EXPECT_EQ(targets->currentText(), "Pindor.ini");
 
     // The new file's entries carry its label.
     writeAll(programDir + "Termine/Messe.ini", "11.05.2012! Aufbau\r\n");
