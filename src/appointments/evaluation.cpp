@@ -104,8 +104,7 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
         TVariablenListe{ReminderName, DateTime::fromDay(input_.today), 8, 0});
 
     if (!appointmentFileExists(fileName)) {
-        effects_.statusText(QStringLiteral("NichtGefunden"),
-                            loadMessage(u"NichtGefunden", {fileName}));
+        effects_.statusText(catalogueMessage(u"NichtGefunden", {fileName}));
         effects_.marksDone();
         effects_.warningBeep();
         return;
@@ -120,8 +119,7 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
         addHolidays();
         sortAndMark();
         if (leftOut_)
-            effects_.message(MessageKind::Warning, QStringLiteral("ErrZuviele"),
-                             loadMessage(u"ErrZuviele", {QString::number(input_.maxItems)}));
+            effects_.message(catalogueMessage(u"ErrZuviele", {QString::number(input_.maxItems)}));
     }
 }
 
@@ -130,8 +128,7 @@ std::optional<QString> Evaluation::readFile(const QString& path)
     auto content = readTextFile(path);
     if (!content) {
         const QString shown = QDir::toNativeSeparators(path);
-        effects_.message(MessageKind::Error, QStringLiteral("ErrRFile"),
-                         loadMessage(u"ErrRFile", {shown}));
+        effects_.message(catalogueMessage(u"ErrRFile", {shown}));
         return std::nullopt;
     }
     return std::move(content->text);
@@ -243,8 +240,7 @@ Evaluation::LineStep Evaluation::switchMainFile(const QString& path)
     const auto resolved = resolveAppointmentPath(path, input_.programDir);
     if (!resolved) {
         effects_.message(
-            MessageKind::Error, QStringLiteral("ErrPFile"),
-            loadMessage(u"ErrPFile", {QStringLiteral("USE=") + input_.programDir + path}));
+            catalogueMessage(u"ErrPFile", {QStringLiteral("USE=") + input_.programDir + path}));
         return {LineStep::Next, {}};
     }
     const QString absolute = QFileInfo(*resolved).absoluteFilePath();
@@ -270,9 +266,8 @@ void Evaluation::includeFile(const LoadDirective& load)
 {
     const auto resolved = resolveAppointmentPath(load.path, input_.programDir);
     if (!resolved) {
-        effects_.message(
-            MessageKind::Error, QStringLiteral("ErrPFile"),
-            loadMessage(u"ErrPFile", {QStringLiteral("LOAD=") + input_.programDir + load.path}));
+        effects_.message(catalogueMessage(
+            u"ErrPFile", {QStringLiteral("LOAD=") + input_.programDir + load.path}));
         return;
     }
     const QString relative = relativeToProgramDir(*resolved, input_.programDir);
@@ -281,9 +276,8 @@ void Evaluation::includeFile(const LoadDirective& load)
     if (loadDepth_ == MaxLoadDepth) {
         // Each loaded file is read inside the one that loads it; a chain without end would
         // overflow the stack.
-        effects_.message(MessageKind::Error, QStringLiteral("ErrTiefe"),
-                         loadMessage(u"ErrTiefe", {QDir::toNativeSeparators(*resolved),
-                                                   QString::number(MaxLoadDepth)}));
+        effects_.message(catalogueMessage(
+            u"ErrTiefe", {QDir::toNativeSeparators(*resolved), QString::number(MaxLoadDepth)}));
         return;
     }
     loadedFiles_.append(relative);

@@ -6,6 +6,7 @@
 #include "holidays.h"
 #include "listenitem.h"
 #include "loadedfiles.h"
+#include "messages/messages.h"
 #include "system/effects.h"
 
 #include <QSet>
@@ -45,9 +46,9 @@ struct EvaluationInput {
 class EvaluationEffects {
   public:
     virtual ~EvaluationEffects() = default;
-    virtual void statusText(const QString& id, const QString& text) {}
-    // A modal message box; `id` names the message of the catalogue.
-    virtual void message(MessageKind kind, const QString& id, const QString& text) {}
+    virtual void statusText(const CatalogueMessage& message) {}
+    // A modal message box.
+    virtual void message(const CatalogueMessage& message) {}
     virtual void warningBeep() {}
     // "USE=" made another file the main file.
     virtual void mainFileSwitched(const QString& fileName) {}

@@ -23,11 +23,11 @@ namespace {
 class CliEffects : public EvaluationEffects {
   public:
     explicit CliEffects(QTextStream& err) : err_(err) {}
-    void statusText(const QString& id, const QString& text) override { report(id, text); }
-    void message(MessageKind, const QString& id, const QString& text) override { report(id, text); }
-    void report(const QString& id, const QString& text)
+    void statusText(const CatalogueMessage& message) override { report(message); }
+    void message(const CatalogueMessage& message) override { report(message); }
+    void report(const CatalogueMessage& message)
     {
-        err_ << id << ": " << flattenMessage(text) << '\n';
+        err_ << message.id << ": " << flattenMessage(message.text) << '\n';
     }
 
   private:
@@ -95,7 +95,7 @@ void printSun(DayNumber date, const TSunrise& sunrise, CliEffects& effects, QTex
     out << sun.dayOfYear << '\t' << sun.daysLeft;
     if (sunPanelState(sunrise) == SunPanelState::Shown) {
         if (sun.sunFailed)
-            effects.report("ErrNoSun", loadMessage(u"ErrNoSun"));
+            effects.report(catalogueMessage(u"ErrNoSun"));
         else
             out << '\t' << sun.sunrise << '\t' << sun.sunset << '\t' << sun.moonPicture << '\t'
                 << sun.moonHint;
@@ -129,9 +129,9 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
 
     const SettingsCheck check = checkSettings(settings, programDir);
     if (check.coordinatesOutOfRange)
-        effects.report("ErrNoSun", loadMessage(u"ErrNoSun"));
+        effects.report(catalogueMessage(u"ErrNoSun"));
     if (!check.mainFile.exists)
-        effects.report("ErrFile", loadMessage(u"ErrFile"));
+        effects.report(catalogueMessage(u"ErrFile"));
     QString terminFile = check.mainFile.path;
     AppointmentLists lists;
     evaluateMainFile(input, lists, terminFile, effects);

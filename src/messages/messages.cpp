@@ -203,4 +203,9 @@ QString loadMessage(QStringView id, const QStringList& args)
     return RCFiller(messageText(id), args);
 }
 
+CatalogueMessage catalogueMessage(QStringView id, const QStringList& args)
+{
+    return CatalogueMessage{id.toString(), messageKind(id), loadMessage(id, args)};
+}
+
 }  // namespace pindor

@@ -22,4 +22,13 @@ QString RCFiller(const QString& text, const QStringList& args = {});
 // RCFiller(messageText(id), args).
 QString loadMessage(QStringView id, const QStringList& args = {});
 
+// One message of the catalogue as it is shown: in a box, in the status bar or on stderr.
+struct CatalogueMessage {
+    QString id;
+    MessageKind kind = MessageKind::Error;
+    QString text;  // filled in by RCFiller
+};
+// The message `id` with the kind the catalogue gives it and its text filled with `args`.
+CatalogueMessage catalogueMessage(QStringView id, const QStringList& args = {});
+
 }  // namespace pindor

@@ -279,7 +279,7 @@ void TTermine::Calendar1Change()
 void TTermine::SunTimes(DateTime derTag)
 {
     if (!PSun->showSunTimes(computeSunTimes(derTag, Sunrise)))
-        showMessage(MessageKind::Error, QStringLiteral("ErrNoSun"));
+        showMessage(u"ErrNoSun");
 }
 
 // ---- the evaluation's effects -------------------------------------------------------------
@@ -296,23 +296,24 @@ void TTermine::setStatusDate(const QString& text)
     statusPanel1_->repaint();
 }
 
-void TTermine::showMessage(MessageKind kind, const QString& id, const QStringList& args)
+void TTermine::showMessage(QStringView id, const QStringList& args)
 {
-    services_.messages.show(kind, loadMessage(id, args));
+    const CatalogueMessage shown = catalogueMessage(id, args);
+    services_.messages.show(shown.kind, shown.text);
 }
 
-void TTermine::statusText(const QString&, const QString& text)
+void TTermine::statusText(const CatalogueMessage& message)
 {
-    setStatus(text);
+    setStatus(message.text);
 }
 
-void TTermine::message(MessageKind kind, const QString&, const QString& text)
+void TTermine::message(const CatalogueMessage& message)
 {
     // Closing the box activates the window again; that activation must not evaluate again. The
     // time counts from the closing of the box, however long it was open.
     ownBoxClosed_->stop();
     ignoreNextActivation_ = true;
-    services_.messages.show(kind, text);
+    services_.messages.show(message.kind, message.text);
     ownBoxClosed_->start();
 }
 

@@ -169,8 +169,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     void disconnectEntryFields();
 
     // The evaluation's effects on the window.
-    void statusText(const QString& id, const QString& text) override;
-    void message(MessageKind kind, const QString& id, const QString& text) override;
+    void statusText(const CatalogueMessage& message) override;
+    void message(const CatalogueMessage& message) override;
     void warningBeep() override;
     void mainFileSwitched(const QString& fileName) override;
     void delMarks() override;
@@ -182,7 +182,7 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     EvaluationInput evaluationInput() const;
     void setStatus(const QString& text);
     void setStatusDate(const QString& text);
-    void showMessage(MessageKind kind, const QString& id, const QStringList& args = {});
+    void showMessage(QStringView id, const QStringList& args = {});
     void PopupPrepare();
     static FileDialogOptions appointmentFileDialog(const QString& programDir);
     void editorEnded(qint64 pid);

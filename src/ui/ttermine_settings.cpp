@@ -89,7 +89,7 @@ void TTermine::applyMainFile(const MainFile& mainFile)
         lists_.LoadedFiles = {relativeToProgramDir(TerminFile, services_.programDir)};
     } else {
         services_.sounds.warningBeep();
-        showMessage(MessageKind::Error, QStringLiteral("ErrFile"));
+        showMessage(u"ErrFile");
     }
 }
 
@@ -107,7 +107,7 @@ void TTermine::applyCoordinates(bool outOfRange)
 {
     if (outOfRange) {
         PSun->hide();
-        showMessage(MessageKind::Error, QStringLiteral("ErrNoSun"));
+        showMessage(u"ErrNoSun");
     } else if (sunPanelState(Sunrise) == SunPanelState::Shown) {
         PSun->show();
         SunTimes(services_.clock.now());

@@ -17,8 +17,8 @@ namespace {
 // Every effect as one line, in order.
 class RecordingEffects : public EvaluationEffects {
   public:
-    void statusText(const QString& id, const QString&) override { add("status " + id); }
-    void message(MessageKind, const QString& id, const QString&) override { add("box " + id); }
+    void statusText(const CatalogueMessage& message) override { add("status " + message.id); }
+    void message(const CatalogueMessage& message) override { add("box " + message.id); }
     void warningBeep() override { add("warningBeep"); }
     void mainFileSwitched(const QString& name) override { add("caption " + name); }
     void delMarks() override { add("delMarks"); }
@@ -42,9 +42,9 @@ class RecordingEffects : public EvaluationEffects {
 class MessageRecorder : public EvaluationEffects {
   public:
     explicit MessageRecorder(std::vector<QString>& messages) : messages_(messages) {}
-    void message(MessageKind, const QString& id, const QString& text) override
+    void message(const CatalogueMessage& message) override
     {
-        messages_.push_back(id + ' ' + text);
+        messages_.push_back(message.id + ' ' + message.text);
     }
 
   private:

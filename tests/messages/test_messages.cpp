@@ -73,7 +73,16 @@ TEST(Messages, KindsGiveTheIcon)
         {u"ErrFileName", MessageKind::Error},     {u"ErrUpdLoad", MessageKind::Error},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(messageKind(c.id), c.kind) << QStringView(c.id).toString().toStdString();
+        EXPECT_EQ(catalogueMessage(c.id).kind, c.kind)
+            << QStringView(c.id).toString().toStdString();
+}
+
+TEST(Messages, ACatalogueMessageCarriesItsIdentifierAndFilledText)
+{
+    const CatalogueMessage shown = catalogueMessage(u"ErrZuviele", {QStringLiteral("50")});
+    EXPECT_EQ(shown.id, QStringLiteral("ErrZuviele"));
+    EXPECT_EQ(shown.kind, MessageKind::Warning);
+    EXPECT_TRUE(shown.text.startsWith(u"Die Termindateien ergeben mehr als 50 Termine.\n\r"));
 }
 
 TEST(Messages, UnknownIdentifier)
