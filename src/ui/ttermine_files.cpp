@@ -63,16 +63,16 @@ void TTermine::btNeueDateiClick()
     const QString newPath = newFile.absoluteFilePath();
     // A dangling link counts as taken too: creating the file would follow it.
     if (newFile.exists() || newFile.isSymLink()) {
-        showMessage(MessageKind::Error, QStringLiteral("ErrFileName"), {newPath});
+        showMessage(u"ErrFileName", {newPath});
         return;
     }
     QString error;
     if (!createAppointmentFile(newPath, loadMessage(u"TerminDatei"), error)) {
-        showMessage(MessageKind::Error, QStringLiteral("ErrNewFile"), {newPath, error});
+        showMessage(u"ErrNewFile", {newPath, error});
         return;
     }
     if (!insertFirstLine(mainFile, loadLineFor(newPath, services_.programDir)))
-        showMessage(MessageKind::Error, QStringLiteral("ErrUpdLoad"), {TerminFile});
+        showMessage(u"ErrUpdLoad", {TerminFile});
     TerminFile = mainFile;
     Reload();
     pcNeuShow();
