@@ -61,7 +61,7 @@ bool TTermine::FormHelp(quint16 /*command*/, qint32 data, bool& callHelp)
 {
     callHelp = false;
     if (data < 1) {
-        showMessage(MessageKind::Information, QStringLiteral("ErrNoHelp"));
+        showMessage(u"ErrNoHelp");
         return true;
     }
     for (int i = 0; i < PageSwitchTries && PC->currentWidget() != pcHilfe; ++i) {
