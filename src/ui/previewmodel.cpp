@@ -59,49 +59,80 @@ QString statusText(int count, const PreviewInput& input)
     return loadMessage(u"TermineMehr", QStringList{QString::number(count)} + range);
 }
 
-// Grows the tree item by item, in list order.
+// Grows the tree item by item, in list order. An item at the moment of the one before goes
+// under the same line; an item at a new moment opens a day line on a new day and a time line
+// when it has a time; a holiday on a new moment joins its day or time line instead of getting an
+// entry line of its own.
 class TreeBuilder {
   public:
     TreeBuilder(PreviewTree& tree, DayNumber today) : tree_(tree), today_(today) {}
 
     void add(const TListenItem& item)
     {
-        bool addEntry = true;
-        bool needLine = true;
-        if (!(lastDate_ && item.Datum == *lastDate_ && currentNode_ >= 0)) {
-            if (!lastDate_ || item.Datum.day() != lastDate_->day()) {
-                currentNode_ = dayNode_ = newNode(dayLineText(item.Datum.day(), today_), -1);
-                tree_.nodes[dayNode_].style |= nsBold;
-            }
-            if (tree_.firstNode < 0)
-                tree_.firstNode = currentNode_;
-            if (item.Datum.hasTime() && (!lastDate_ || item.Datum != *lastDate_)) {
-                const QString time = formatDateTime(QStringLiteral("hh/nn"), item.Datum);
-                currentNode_ = itemNode_ =
-                    newNode(time + QStringLiteral(" Uhr: ") + item.IDat, dayNode_);
-                needLine = false;
-            }
-            lastDate_ = item.Datum;
-            if (item.MType.contains(mtPublicHoliday)) {
-                PreviewNode& node = tree_.nodes[currentNode_];
-                if (needLine)
-                    node.text += u' ' + item.IDat;
-                node.style |= nsHoliday;
-                if (item.MType.contains(mtExternal))
-                    node.style |= nsExternal;
-                addEntry = false;
-            }
-        }
-        if (!addEntry)
+        if (lastDate_ && item.Datum == *lastDate_) {
+            addEntryLine(item);
             return;
-        if (needLine)
-            itemNode_ = newNode(item.IDat, currentNode_);
-        tree_.nodes[itemNode_].style |= styleOf(item, today_);
+        }
+        if (!lastDate_ || item.Datum.day() != lastDate_->day())
+            addDayLine(item.Datum.day());
+        if (tree_.firstNode < 0)
+            tree_.firstNode = currentNode_;
+        lastDate_ = item.Datum;
+        if (item.Datum.hasTime())
+            addTimeLine(item);
+        else if (isHoliday(item))
+            mergeHoliday(currentNode_, item);
+        else
+            addEntryLine(item);
+    }
+
+  private:
+    static bool isHoliday(const TListenItem& item) { return item.MType.contains(mtPublicHoliday); }
+
+    void addDayLine(DayNumber day)
+    {
+        currentNode_ = dayNode_ = newNode(dayLineText(day, today_), -1);
+        tree_.nodes[dayNode_].style |= nsBold;
+    }
+
+    // The time line carries the text of the first item at its time.
+    void addTimeLine(const TListenItem& item)
+    {
+        const QString time = formatDateTime(QStringLiteral("hh/nn"), item.Datum);
+        currentNode_ = newNode(time + QStringLiteral(" Uhr: ") + item.IDat, dayNode_);
+        if (isHoliday(item))
+            markHoliday(currentNode_, item);
+        else
+            countEntry(currentNode_, item);
+    }
+
+    void addEntryLine(const TListenItem& item)
+    {
+        countEntry(newNode(item.IDat, currentNode_), item);
+    }
+
+    // A holiday's text joins the day line.
+    void mergeHoliday(int node, const TListenItem& item)
+    {
+        tree_.nodes[node].text += u' ' + item.IDat;
+        markHoliday(node, item);
+    }
+
+    void markHoliday(int node, const TListenItem& item)
+    {
+        tree_.nodes[node].style |= nsHoliday;
+        if (item.MType.contains(mtExternal))
+            tree_.nodes[node].style |= nsExternal;
+    }
+
+    // Periods (session marks) are shown but not counted.
+    void countEntry(int node, const TListenItem& item)
+    {
+        tree_.nodes[node].style |= styleOf(item, today_);
         if (!item.MType.contains(mtSession))
             ++tree_.shownCount;
     }
 
-  private:
     int newNode(const QString& text, int parent)
     {
         const int depth = parent < 0 ? 0 : tree_.nodes[parent].depth + 1;
@@ -112,9 +143,8 @@ class TreeBuilder {
     PreviewTree& tree_;
     DayNumber today_;
     std::optional<DateTime> lastDate_;
-    int currentNode_ = -1;
+    int currentNode_ = -1;  // the line new entry lines go under: a day or a time line
     int dayNode_ = -1;
-    int itemNode_ = -1;
 };
 
 }  // namespace
