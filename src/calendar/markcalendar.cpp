@@ -250,7 +250,7 @@ bool TMarkCalendar::SelectCell(int ACol, int ARow)
 {
     if (FReadOnly && !FUpdating)
         return false;
-    if (ACol == 0 || CellCaption(ACol, ARow).isEmpty())
+    if (!shownMonth().holdsDay(ACol, ARow))
         return false;
     return CalendarGrid::SelectCell(ACol, ARow);
 }
@@ -258,11 +258,9 @@ bool TMarkCalendar::SelectCell(int ACol, int ARow)
 void TMarkCalendar::Click()
 {
     CalendarGrid::Click();
-    if (currentCol() < 1)
-        return;
-    const QString caption = CellCaption(currentCol(), currentRow());
-    if (!caption.isEmpty())
-        setDay(caption.toInt());
+    const MonthLayout layout = shownMonth();
+    if (layout.holdsDay(currentCol(), currentRow()))
+        setDay(layout.dayAt(currentCol(), currentRow()));
 }
 
 // The week column takes what the seven equal day columns leave, so the cells fill the client
@@ -285,13 +283,14 @@ void TMarkCalendar::fitCellsToClientSize()
 
 void TMarkCalendar::DrawCell(int ACol, int ARow, const QRect& ARect, DrawState AState)
 {
-    const QString text = CellCaption(ACol, ARow);
+    const MonthLayout layout = shownMonth();
+    const QString text = layout.cellCaption(ACol, ARow);
     CaptionStyle style{canvas().font(), canvas().brush().color(), canvas().pen().color()};
     style.font.setBold(false);
     style.font.setItalic(false);
     style.font.setUnderline(false);
-    if (showsMarks(ACol, ARow, text, AState))
-        paintMarks(ARect, text.toInt(), style);
+    if (showsMarks(layout, ACol, ARow, AState))
+        paintMarks(ARect, layout.dayAt(ACol, ARow), style);
     if (ARow >= 1 && ACol == 0) {
         style.fill = palette().color(QPalette::Button);
         style.hollowBrush = false;
@@ -300,10 +299,10 @@ void TMarkCalendar::DrawCell(int ACol, int ARow, const QRect& ARect, DrawState A
 }
 
 // The selected cell keeps the plain highlight.
-bool TMarkCalendar::showsMarks(int ACol, int ARow, const QString& text, DrawState AState) const
+bool TMarkCalendar::showsMarks(const MonthLayout& layout, int ACol, int ARow,
+                               DrawState AState) const
 {
-    return !(AState & Selected) && ARow >= 1 && ACol >= 1 && !text.isEmpty() &&
-           !MarksOfMonth(Month()).empty();
+    return !(AState & Selected) && layout.holdsDay(ACol, ARow) && !MarksOfMonth(Month()).empty();
 }
 
 void TMarkCalendar::paintMarks(const QRect& ARect, int day, CaptionStyle& style)

@@ -134,7 +134,7 @@ class TMarkCalendar : public CalendarGrid {
     DayNumber today() const;
     void changeDate(int year, int month, int day);
     void fitCellsToClientSize();
-    bool showsMarks(int ACol, int ARow, const QString& text, DrawState AState) const;
+    bool showsMarks(const MonthLayout& layout, int ACol, int ARow, DrawState AState) const;
     void paintMarks(const QRect& ARect, int day, CaptionStyle& style);
     void paintMarksOf(const TMarkEntry& entry, const QRect& ARect, CaptionStyle& style);
     void paintBar(const QRect& ARect, quint32 color, int firstY);
