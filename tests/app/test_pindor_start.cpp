@@ -21,27 +21,33 @@ class PindorStart : public ::testing::Test {
         ASSERT_TRUE(appointments.open(QIODevice::WriteOnly));
     }
 
-    // Starts the program in `home` on 12 December 2026.
-    void start(QProcess& process, const QStringList& arguments)
+    // Starts the program in `home` on 12 December 2026; with `picture`, the window is saved
+    // there once it shows its first evaluation, and the program ends.
+    void start(QProcess& process, const QStringList& arguments, const QString& picture = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PINDOR_HOME"), home.path());
         env.insert(QStringLiteral("PINDOR_TODAY"), QStringLiteral("2026-12-12"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("PINDOR_SCREENSHOT"));
+        if (!picture.isEmpty())
+            env.insert(QStringLiteral("PINDOR_SCREENSHOT"), picture);
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral(PINDOR_EXECUTABLE), arguments);
         ASSERT_TRUE(process.waitForStarted());
     }
 
-    // A program that shows its window is still running after two seconds; it is then closed.
+    // The window opened and showed its first evaluation: only then is its picture saved.
     void expectWindowOpens(const QStringList& arguments)
     {
+        const QString picture = pictures.filePath(QStringLiteral("window.png"));
+        QFile::remove(picture);
         QProcess process;
-        start(process, arguments);
-        EXPECT_FALSE(process.waitForFinished(2000)) << "ended instead of showing its window";
-        process.kill();
-        process.waitForFinished();
+        start(process, arguments, picture);
+        ASSERT_TRUE(process.waitForFinished(60000)) << "no window with an evaluation";
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(picture)) << "ended without showing its window";
     }
 
     std::optional<DayNumber> recordedDay() const
@@ -50,6 +56,7 @@ class PindorStart : public ::testing::Test {
     }
 
     QTemporaryDir home;
+    QTemporaryDir pictures;
 };
 
 }  // namespace
