@@ -288,7 +288,7 @@ bool TTermine::addEntry()
     const QString target = services_.programDir + entry_.ctFiles->currentText();
     if (!QFileInfo(target).isFile()) {
         services_.sounds.warningBeep();
-        showMessage(MessageKind::Error, QStringLiteral("ErrFile"));
+        showMessage(u"ErrFile");
         return false;
     }
     const LineForFile encoded = encodeLineForFile(target, outcome.line);
@@ -304,7 +304,7 @@ bool TTermine::addEntry()
     if (encoded.status != LineForFile::Status::Ready ||
         !appendToExistingFile(target, encoded.bytes)) {
         services_.sounds.warningBeep();
-        showMessage(MessageKind::Error, QStringLiteral("ErrAEdit"));
+        showMessage(u"ErrAEdit");
     }
     Reload();
     return true;
