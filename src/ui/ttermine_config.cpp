@@ -63,7 +63,7 @@ void TTermine::SaveSettings()
     const SaveResult result =
         saveSettings(settingsPath(services_.programDir), pcKonfiguration->form());
     if (result.coordinatesRejected)
-        showMessage(MessageKind::Error, QStringLiteral("ErrNoSun"));
+        showMessage(u"ErrNoSun");
     // Set before the settings take effect: hiding the tab leaves it, and leaving it after a
     // change evaluates.
     ConfigChanged = true;
@@ -111,7 +111,7 @@ void TTermine::kfFeierUSClick(bool checked)
 void TTermine::kfHideConfigClick(bool checked)
 {
     if (checked)
-        showMessage(MessageKind::Warning, QStringLiteral("HXNoKF"));
+        showMessage(u"HXNoKF");
 }
 
 void TTermine::kfDTypeChange()
