@@ -42,7 +42,7 @@ TEST(HelpAnchors, MatchIgnoresCaseAndALeadingNumberSign)
 TEST(HelpLinks, WebAndMailLinksLeaveTheDocument)
 {
     EXPECT_TRUE(isExternalLink(QUrl("http://example.org/")));
-    EXPECT_TRUE(isExternalLink(QUrl("https://specifications.freedesktop.org/")));
+    EXPECT_TRUE(isExternalLink(QUrl("https://www.freedesktop.org/")));
     EXPECT_TRUE(isExternalLink(QUrl("mailto:someone@example.org")));
     EXPECT_FALSE(isExternalLink(QUrl("#H3070")));
     EXPECT_FALSE(isExternalLink(QUrl("nixda.html#H3070")));
