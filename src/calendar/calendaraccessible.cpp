@@ -52,7 +52,7 @@ class CalendarCellAccessible : public QAccessibleInterface, public QAccessibleTa
             return caption;
         if (kind == QAccessible::Description && isDay())
             return dayDescription(calendar_->DayOfCell(col_, row_),
-                                  calendar_->MarksOfDay(caption.toInt()));
+                                  calendar_->MarksOfDay(calendar_->DayOfMonthInCell(col_, row_)));
         return {};
     }
 
@@ -98,10 +98,7 @@ class CalendarCellAccessible : public QAccessibleInterface, public QAccessibleTa
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    bool isDay() const
-    {
-        return calendar_ && row_ > 0 && col_ > 0 && !calendar_->CellCaption(col_, row_).isEmpty();
-    }
+    bool isDay() const { return calendar_ && calendar_->DayOfMonthInCell(col_, row_) > 0; }
 
     QPointer<TMarkCalendar> calendar_;
     int col_;

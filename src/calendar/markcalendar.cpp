@@ -135,6 +135,12 @@ DayNumber TMarkCalendar::DayOfCell(int ACol, int ARow) const
     return dayNumber(Year(), Month(), 1) + shownMonth().dayAt(ACol, ARow) - 1;
 }
 
+int TMarkCalendar::DayOfMonthInCell(int ACol, int ARow) const
+{
+    const MonthLayout layout = shownMonth();
+    return layout.holdsDay(ACol, ARow) ? layout.dayAt(ACol, ARow) : 0;
+}
+
 void TMarkCalendar::UpdateCalendar()
 {
     const QScopedValueRollback<bool> updating(FUpdating, true);

@@ -57,6 +57,8 @@ class TMarkCalendar : public CalendarGrid {
     QString CellCaption(int ACol, int ARow) const;
     // The date of a day cell of the shown month.
     DayNumber DayOfCell(int ACol, int ARow) const;
+    // The day of the shown month in a cell; 0 for headers and the blank cells around the month.
+    int DayOfMonthInCell(int ACol, int ARow) const;
     int MonthOffset() const { return FMonthOffset; }
 
     // Recomputes the layout of the shown month, moves the current cell to the selected day
