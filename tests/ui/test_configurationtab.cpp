@@ -10,6 +10,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
+#include "support/windowprobes.h"
 #include "ui/configurationtab.h"
 #include "ui/ttermine.h"
 
@@ -35,15 +36,11 @@
 #include <memory>
 
 using namespace pindor;
+using testing_support::IgnoredUrls;
 using testing_support::readAll;
 using testing_support::writeAll;
 
 namespace {
-
-class NoUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl&) override {}
-};
 
 class ConfigurationTabTest : public ::testing::Test {
   protected:
@@ -152,7 +149,7 @@ class ConfigurationTabTest : public ::testing::Test {
     ManualTicks ticks;
     RecordingSounds sounds;
     RecordingMessageBoxes messages;
-    NoUrls urls;
+    IgnoredUrls urls;
     RecordingFileDialogs fileDialogs;
     RecordingProcessLauncher launcher;
     std::unique_ptr<TTermine> window;

@@ -9,6 +9,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
+#include "support/windowprobes.h"
 #include "ui/tmaskedital.h"
 #include "ui/ttermine.h"
 
@@ -35,6 +36,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
+using testing_support::IgnoredUrls;
 using testing_support::readAll;
 using testing_support::writeAll;
 
@@ -44,11 +46,6 @@ using Sounds = std::vector<std::string>;
 const Sounds NoSound;
 const Sounds Beep{"beep"};
 const Sounds Warning{"warningBeep"};
-
-class NoUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl&) override {}
-};
 
 class EntryFormTest : public ::testing::Test {
   protected:
@@ -193,7 +190,7 @@ class EntryFormTest : public ::testing::Test {
     ManualTicks ticks;
     RecordingSounds sounds;
     RecordingMessageBoxes messages;
-    NoUrls urls;
+    IgnoredUrls urls;
     RecordingFileDialogs fileDialogs;
     RecordingProcessLauncher launcher;
     std::unique_ptr<TTermine> window;

@@ -8,6 +8,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
+#include "support/windowprobes.h"
 #include "ui/statuspanel.h"
 #include "ui/ttermine.h"
 
@@ -27,14 +28,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
+using testing_support::IgnoredUrls;
 using testing_support::writeAll;
 
 namespace {
-
-class IgnoredUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl&) override {}
-};
 
 class MainWindowTest : public ::testing::Test {
   protected:

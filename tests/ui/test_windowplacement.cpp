@@ -8,6 +8,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
+#include "support/windowprobes.h"
 #include "ui/ttermine.h"
 #include "ui/windowplacement.h"
 
@@ -18,6 +19,7 @@
 #include <memory>
 
 using namespace pindor;
+using testing_support::IgnoredUrls;
 using testing_support::writeAll;
 
 namespace {
@@ -49,11 +51,6 @@ TEST(WindowPlacement, TooLargeOrOutsideIsShrunkAndMovedIn)
     EXPECT_EQ(initialWindowRect({540, 300, 2000, 1000}, Minimum, Area), QRect(100, 0, 540, 450));
     EXPECT_EQ(fittedInto(QRect(-10, 420, 100, 50), Area), QRect(0, 400, 100, 50));
 }
-
-class IgnoredUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl&) override {}
-};
 
 class ScaledWindowTest : public testing::TestWithParam<QByteArray> {
   protected:
