@@ -1,5 +1,7 @@
 #include "calendargrid.h"
 
+#include "calendar/devicepixels.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -123,8 +125,10 @@ CalendarGrid::DrawState CalendarGrid::drawStateOf(int col, int row) const
 
 void CalendarGrid::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
     QPainter painter(this);
+    // The frame in the colour of the grid lines, on whole device pixels: the style's stroked
+    // frame vanishes along the right and bottom edge at fractional scales.
+    fillFrameOnDevicePixels(painter, rect(), contentsRect(), palette().color(QPalette::Mid));
     painter.setClipRect(contentsRect());
     painter.fillRect(contentsRect(), palette().color(QPalette::Base));
     paintGridLines(painter);

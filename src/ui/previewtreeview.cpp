@@ -1,11 +1,13 @@
 #include "ui/previewtreeview.h"
 
-#include "settings/settings.h"
+#include "calendar/devicepixels.h"
 #include "calendar/tcolor.h"
+#include "settings/settings.h"
 #include "ui/previewmodel.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace pindor {
 
@@ -81,6 +83,18 @@ void PreviewTreeView::setFontSize(int pointSize)
     QFont treeFont(QStringLiteral("Arial"));
     treeFont.setPointSize(pointSize);
     setFont(treeFont);
+}
+
+// The frame is painted here, outside the viewport; the style's stroked frame vanishes along the
+// edges at fractional scales, so it is filled again on whole device pixels.
+bool PreviewTreeView::event(QEvent* event)
+{
+    const bool handled = QTreeWidget::event(event);
+    if (event->type() == QEvent::Paint && frameWidth() > 0) {
+        QPainter painter(this);
+        fillFrameOnDevicePixels(painter, rect(), contentsRect(), palette().color(QPalette::Mid));
+    }
+    return handled;
 }
 
 void PreviewTreeView::mouseMoveEvent(QMouseEvent* event)

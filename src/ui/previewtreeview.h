@@ -32,6 +32,7 @@ class PreviewTreeView : public QTreeWidget {
     void setFontSize(int pointSize);
 
   protected:
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:

@@ -4,6 +4,7 @@
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
 #include "support/manualclock.h"
+#include "support/scaledrender.h"
 
 #include <gtest/gtest.h>
 #include "support/qtapplicationenvironment.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <array>
 #include <functional>
+#include <ostream>
 
 using namespace pindor;
 
@@ -532,3 +534,41 @@ TEST_F(MarkPaintingTest, WeekColumnInTheButtonColour)
     EXPECT_TRUE(sameRgb(image.pixel(calendar.cellRect(1, 1).center()),
                         calendar.palette().color(QPalette::Base)));  // a blank day cell
 }
+
+// --- the frame at fractional scales ---
+
+struct FrameCase {
+    qreal ratio;
+    int offset;  // the calendar's place in its window, in logical pixels
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out)
+{
+    *out << "scale " << c.ratio << " at " << c.offset;
+}
+
+class CalendarFrameTest : public testing::TestWithParam<FrameCase> {};
+
+// At 1.5 an odd place puts every edge between two device pixels; the frame stays whole there.
+TEST_P(CalendarFrameTest, OutermostDevicePixelsCarryTheLineColour)
+{
+    const auto [ratio, offset] = GetParam();
+    ManualClock clock{DateTime::fromDay(date(2024, 3, 13), 9 * 60)};
+    QWidget window;
+    window.resize(CalendarSize + QSize(2 * offset + 10, 2 * offset + 10));
+    auto* calendar = new TMarkCalendar(&clock, &window);
+    calendar->setGeometry(QRect(QPoint(offset, offset), CalendarSize));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QImage image = testing_support::renderAt(window, ratio);
+    const QRect pixels = testing_support::devicePixelsAt(calendar->geometry(), ratio);
+    const QStringList wrong =
+        testing_support::edgePixelsNotOf(image, pixels, calendar->palette().color(QPalette::Mid));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " pixels off the line, among them "
+                                 << wrong.mid(0, 5).join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CalendarFrameTest,
+                         testing::Values(FrameCase{1.0, 3}, FrameCase{1.5, 3}, FrameCase{1.5, 4},
+                                         FrameCase{1.25, 5}, FrameCase{2.0, 3}));

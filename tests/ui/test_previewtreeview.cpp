@@ -1,6 +1,7 @@
 // PreviewTreeView as a real widget: the lines built from a preview, the selection, the colours
 // and fonts on the painted control, and the focus taken by a mouse move.
 #include "support/qtapplicationenvironment.h"
+#include "support/scaledrender.h"
 #include "ui/contrast.h"
 #include "ui/previewmodel.h"
 #include "ui/previewtreeview.h"
@@ -365,6 +366,33 @@ TEST_F(PaintedPreviewTest, AHolidayFromAnotherFileIsWrittenInItalics)
     };
     EXPECT_GT(stemLean(lineRect(topLine(2))), stemLean(lineRect(topLine(1))));
 }
+
+// Frame -------------------------------------------------------------------------------------
+
+class PreviewFrameTest : public testing::TestWithParam<qreal> {};
+
+// The tree sits at an odd place, as in the window, so that at 1.5 its edges fall between two
+// device pixels.
+TEST_P(PreviewFrameTest, OutermostDevicePixelsCarryTheFrameColour)
+{
+    const qreal ratio = GetParam();
+    QWidget window;
+    window.resize(240, 180);
+    auto* view = new PreviewTreeView(&window);
+    view->setGeometry(3, 3, 201, 151);
+    view->showTree(twoDays());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QImage image = testing_support::renderAt(window, ratio);
+    const QStringList wrong = testing_support::edgePixelsNotOf(
+        image, testing_support::devicePixelsAt(view->geometry(), ratio),
+        view->palette().color(QPalette::Mid));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " pixels off the frame, among them "
+                                 << wrong.mid(0, 5).join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PreviewFrameTest, testing::Values(1.0, 1.25, 1.5, 2.0));
 
 // Focus -------------------------------------------------------------------------------------
 
