@@ -193,19 +193,20 @@ void readMonthly(QStringView line, DateLine& entry, int rawYear)
     // Old form "%4 Text": every month, on the weekday of the line's own date.
     if (isAsciiDigit(weekChar) && charAt(line, FieldColumn + 1) == u' ') {
         entry.interval = 1;
-        entry.weekday = isoWeekday(dayNumber(rawYear, entry.month, entry.day));
+        entry.weekday = weekdayOf(dayNumber(rawYear, entry.month, entry.day));
         entry.monthlyValid = true;
         entry.text = entryText(line, FieldColumn + 2);
         return;
     }
 
     const char16_t letter = charAt(line, FieldColumn + 1).unicode();
-    const char16_t weekday = charAt(line, FieldColumn + 2).unicode();
+    const QChar weekdayChar = charAt(line, FieldColumn + 2);
+    const std::optional<Weekday> weekday =
+        isAsciiDigit(weekdayChar) ? weekdayFromIsoNumber(digitValue(weekdayChar)) : std::nullopt;
     const bool letterValid = letter >= u'A' && letter <= u'L';
-    const bool weekdayValid = weekday >= u'1' && weekday <= u'7';
-    if (letterValid && weekdayValid) {
+    if (letterValid && weekday) {
         entry.interval = letter - u'A' + 1;
-        entry.weekday = weekday - u'0';
+        entry.weekday = *weekday;
         entry.monthlyValid = true;
     }
     entry.text = entryText(line, FieldColumn + 3);
@@ -306,6 +307,14 @@ std::optional<LoadDirective> loadDirective(QStringView line)
     if (comma < 0)
         return LoadDirective{rest.toString(), QString()};
     return LoadDirective{rest.first(comma).toString(), rest.sliced(comma + 1).toString()};
+}
+
+std::optional<WeekdayInMonth> DateLine::weekdayInMonth() const
+{
+    constexpr int FifthWhereThereIsOne = 6;
+    if (week == FifthWhereThereIsOne)
+        return weekday[5];
+    return weekdayInMonthAt(week, weekday);
 }
 
 std::optional<DateLine> parseDateLine(QStringView line)

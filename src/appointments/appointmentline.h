@@ -3,6 +3,7 @@
 // Reading one line of an appointment file. The evaluation calls these steps in the order of
 // recognition: main-file switch, time suffix, variable reference, include, date line.
 
+#include "calendar/weekday.h"
 #include "listenitem.h"
 
 #include <QHash>
@@ -48,12 +49,15 @@ struct DateLine {
     static constexpr long long MaxOffset = 10'000'000;
 
     // Monthly: week w is the digit in column 12 (-1 when not a digit), interval 1..12 from the
-    // letter A..L, weekday 1 (Monday) .. 7 (Sunday). valid is false when the letter or the
-    // weekday is out of range or column 14 is missing: the line then yields nothing.
+    // letter A..L, the weekday from the digit 1 (Monday) .. 7 (Sunday). valid is false when the
+    // letter or the weekday is out of range or column 14 is missing: the line then yields nothing.
     int week = -1;
     int interval = 0;
-    int weekday = 0;
+    Weekday weekday;
     bool monthlyValid = false;
+    // The day of each month a monthly line falls on: week 1 to 4 the first to fourth weekday,
+    // 5 the last, a hand-written 6 the fifth in the months that have one; empty for other weeks.
+    std::optional<WeekdayInMonth> weekdayInMonth() const;
 
     // Variable definition: the name in capitals (not trimmed) and the display digit (0 if none).
     QString varName;

@@ -1,6 +1,7 @@
 #include "holidays.h"
 
 #include "calendar/dates.h"
+#include "calendar/weekday.h"
 
 #include <array>
 #include <cstdint>
@@ -22,12 +23,10 @@ struct TFFeiertag {
     QString Text;
 };
 
-// A U.S. day: the n-th weekday (1 Monday ... 7 Sunday) of a month; a fifth that the month lacks
-// falls back to the fourth, so Memorial Day is the last Monday of May.
+// A U.S. day: the n-th or the last given weekday of a month.
 struct UsFeiertag {
     int Monat;
-    int n;
-    int Wochentag;
+    WeekdayInMonth Tag;
     QString Text;
 };
 
@@ -84,14 +83,15 @@ const std::array<TFFeiertag, 11>& FixedFeasts()
 
 const std::array<UsFeiertag, 7>& UsFeasts()
 {
+    using namespace std::chrono;
     static const std::array<UsFeiertag, 7> table = {{
-        {1, 3, 1, QStringLiteral("[US] Martin Luther Kind Day")},
-        {2, 3, 1, QStringLiteral("[US] Presidents Day")},
-        {5, 5, 1, QStringLiteral("[US] Memorial Day")},
-        {9, 1, 1, QStringLiteral("[US] Labor Day")},
-        {10, 2, 1, QStringLiteral("[US] Columbus Day")},
-        {11, 1, 2, QStringLiteral("[US] Election Day")},  // first Tuesday, may be 1 November
-        {11, 4, 4, QStringLiteral("[US] Thanksgiving Day")},
+        {1, Monday[3], QStringLiteral("[US] Martin Luther Kind Day")},
+        {2, Monday[3], QStringLiteral("[US] Presidents Day")},
+        {5, Monday[last], QStringLiteral("[US] Memorial Day")},
+        {9, Monday[1], QStringLiteral("[US] Labor Day")},
+        {10, Monday[2], QStringLiteral("[US] Columbus Day")},
+        {11, Tuesday[1], QStringLiteral("[US] Election Day")},  // may be 1 November
+        {11, Thursday[4], QStringLiteral("[US] Thanksgiving Day")},
     }};
     return table;
 }
@@ -135,7 +135,7 @@ DayNumber easterSunday(int year)
 DayNumber fourthAdvent(int year)
 {
     const DayNumber christmasEve = dayNumber(year, 12, 24);
-    return christmasEve - sundayFirstWeekday(christmasEve) + 1;
+    return christmasEve - DayNumber((weekdayOf(christmasEve) - std::chrono::Sunday).count());
 }
 
 void AddFeasts(int year, const HolidayFlags& flags, std::vector<TListenItem>& out)
@@ -152,7 +152,7 @@ void AddFeasts(int year, const HolidayFlags& flags, std::vector<TListenItem>& ou
     }
     if (flags.FeastsUS) {
         for (const UsFeiertag& row : UsFeasts()) {
-            if (const auto day = nthWeekdayOrPrevious(year, row.Monat, row.n, row.Wochentag))
+            if (const auto day = dayIn(YearMonth{year, row.Monat}, row.Tag))
                 addFeast(*day, row.Text, out);
         }
     }

@@ -1,6 +1,7 @@
 #include "occurrences.h"
 
 #include "calendar/dates.h"
+#include "calendar/weekday.h"
 #include "evaluation.h"
 
 #include <algorithm>
@@ -198,10 +199,23 @@ void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutpu
         out.add(DateTime{j}, repeatText);
 }
 
+// The first month of the line's rhythm that does not end before `windowStart`: months before the
+// window are skipped in whole steps, keeping the distance from the base month.
+YearMonth firstMonthToCheck(YearMonth base, int step, DateTime windowStart)
+{
+    const int behind = monthsBetween(base, yearMonthOf(windowStart.day()));
+    if (behind <= 0)
+        return base;
+    return addMonths(base, (behind + step - 1) / step * step);
+}
+
 void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
     if (!line.hasRealYear() || !line.monthlyValid || line.interval < 1)
         return;
+    const std::optional<WeekdayInMonth> weekday = line.weekdayInMonth();
+    if (!weekday)
+        return;  // a week digit that names no day in any month
     const int step = line.interval;
     const QString text =
         out.text() + QStringLiteral(" [%1m%2]")
@@ -210,22 +224,13 @@ void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOut
     const DateTime windowStart = std::max(window.start, FirstMoment);
     const DateTime windowEnd = std::min(window.end, LastMoment);
 
-    // Months are counted as year * 12 + (month - 1).
-    long long month = (long long)line.year * 12 + (line.month - 1);
-    const YearMonthDay startYmd = toYmd(windowStart.day());
-    const long long windowStartMonth = (long long)startYmd.year * 12 + (startYmd.month - 1);
-    if (month < windowStartMonth) {
-        // Months before the window are skipped in whole steps, keeping the distance from the
-        // base month.
-        month += (windowStartMonth - month + step - 1) / step * step;
-    }
-    const long long lastMonth = (long long)MaxYear * 12 + 11;
-    for (; month <= lastMonth; month += step) {
-        const int y = int(month / 12);
-        const int m = int(month % 12) + 1;
-        if (out.at(dayNumber(y, m, 1)) > windowEnd)
+    const YearMonth base = yearMonth(line.year, line.month);
+    const YearMonth lastMonth{MaxYear, 12};
+    for (YearMonth month = firstMonthToCheck(base, step, windowStart); month <= lastMonth;
+         month = addMonths(month, step)) {
+        if (out.at(firstDayOf(month)) > windowEnd)
             break;
-        const auto day = nthWeekdayOrPrevious(y, m, line.week, line.weekday);
+        const auto day = dayIn(month, *weekday);
         if (!day)
             continue;
         const DateTime when = out.at(*day);

@@ -1,28 +1,30 @@
 #include "sunrise.h"
 
-#include "calendar/dates.h"
+#include "calendar/weekday.h"
 
 namespace pindor {
 
 namespace {
 
-std::optional<DayNumber> nthSunday(int year, int month, int n)
+// `position` counts as the settings store it: 1 to 4 the first to fourth Sunday, 5 the last.
+std::optional<DayNumber> summerTimeSunday(int year, int month, int position)
 {
-    if (month < 1 || month > 12 || n < 1 || n > 5)
+    const auto sunday = weekdayInMonthAt(position, std::chrono::Sunday);
+    if (month < 1 || month > 12 || !sunday)
         return std::nullopt;
-    return nthWeekdayOrPrevious(year, month, n, 7);
+    return dayIn(YearMonth{year, month}, *sunday);
 }
 
 }  // namespace
 
 std::optional<DayNumber> summerTimeStart(int year, const TSunrise& rule)
 {
-    return nthSunday(year, rule.Startmonat, rule.Starttag);
+    return summerTimeSunday(year, rule.Startmonat, rule.Starttag);
 }
 
 std::optional<DayNumber> summerTimeEnd(int year, const TSunrise& rule)
 {
-    return nthSunday(year, rule.Endemonat, rule.Endetag);
+    return summerTimeSunday(year, rule.Endemonat, rule.Endetag);
 }
 
 }  // namespace pindor

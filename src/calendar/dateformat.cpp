@@ -38,24 +38,24 @@ QString germanMonthName(int month)
     return QString::fromUtf8(MonthNames[month - 1]);
 }
 
-QString germanWeekdayName(int isoWeekday)
+QString germanWeekdayName(Weekday weekday)
 {
-    if (isoWeekday < 1 || isoWeekday > 7)
+    if (!weekday.ok())
         return {};
-    return QString::fromUtf8(WeekdayNames[isoWeekday - 1]);
+    return QString::fromUtf8(WeekdayNames[weekday.iso_encoding() - 1]);
 }
 
-QString germanWeekdayShortName(int isoWeekday)
+QString germanWeekdayShortName(Weekday weekday)
 {
-    if (isoWeekday < 1 || isoWeekday > 7)
+    if (!weekday.ok())
         return {};
-    return QString::fromUtf8(WeekdayShortNames[isoWeekday - 1]);
+    return QString::fromUtf8(WeekdayShortNames[weekday.iso_encoding() - 1]);
 }
 
 QString formatDateTime(const QString& format, DateTime value)
 {
     const YearMonthDay ymd = toYmd(value.day());
-    const int weekday = isoWeekday(value.day());
+    const Weekday weekday = weekdayOf(value.day());
     QString out;
     bool afterHour = false;  // "m" right after an hour means minutes
     qsizetype i = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datetime.h"
+#include "weekday.h"
 
 #include <QString>
 #include <optional>
@@ -8,9 +9,9 @@
 namespace pindor {
 
 // German names, whatever the system locale: the interface is German throughout.
-QString germanMonthName(int month);              // "Januar" ... "Dezember"
-QString germanWeekdayName(int isoWeekday);       // "Montag" ... "Sonntag"
-QString germanWeekdayShortName(int isoWeekday);  // "Mo" ... "So"
+QString germanMonthName(int month);               // "Januar" ... "Dezember"
+QString germanWeekdayName(Weekday weekday);       // "Montag" ... "Sonntag"
+QString germanWeekdayShortName(Weekday weekday);  // "Mo" ... "So"
 
 // Formats with the date format codes of the message texts:
 // d dd ddd dddd (day, two-digit day, short and full weekday), m mm mmm mmmm (month; after

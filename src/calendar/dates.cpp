@@ -1,5 +1,9 @@
 #include "dates.h"
 
+#include "weekday.h"
+
+#include <algorithm>
+
 namespace pindor {
 
 namespace {
@@ -32,6 +36,12 @@ YearMonthDay civilFromDays(std::int64_t z)
     return {int(y + (m <= 2)), int(m), int(d)};
 }
 
+// Months since January of year 0.
+std::int64_t monthCount(YearMonth month)
+{
+    return std::int64_t(month.year) * 12 + (month.month - 1);
+}
+
 }  // namespace
 
 bool isLeapYear(int year)
@@ -54,14 +64,9 @@ bool isValidDate(int year, int month, int day)
 
 DayNumber dayNumber(int year, int month, int day)
 {
-    // Months outside 1..12 carry into neighbouring years.
-    std::int64_t y = year + (month - 1) / 12;
-    int m = (month - 1) % 12;
-    if (m < 0) {
-        m += 12;
-        --y;
-    }
-    return DayNumber(daysFromCivil(y, unsigned(m + 1), 1) - EpochShift + day - 1);
+    const YearMonth carried = yearMonth(year, month);
+    return DayNumber(daysFromCivil(carried.year, unsigned(carried.month), 1) - EpochShift + day -
+                     1);
 }
 
 std::optional<DayNumber> validDayNumber(int year, int month, int day)
@@ -76,37 +81,39 @@ YearMonthDay toYmd(DayNumber day)
     return civilFromDays(std::int64_t(day) + EpochShift);
 }
 
-int isoWeekday(DayNumber day)
+YearMonth yearMonth(int year, int month)
 {
-    // Day 0 (30.12.1899) was a Saturday.
-    int r = int((std::int64_t(day) + 5) % 7);
-    if (r < 0)
-        r += 7;
-    return r + 1;
+    return addMonths(YearMonth{year, 1}, month - 1);
 }
 
-int sundayFirstWeekday(DayNumber day)
+YearMonth yearMonthOf(DayNumber day)
 {
-    return isoWeekday(day) % 7 + 1;
+    const YearMonthDay ymd = toYmd(day);
+    return {ymd.year, ymd.month};
 }
 
-std::optional<DayNumber> nthWeekday(int year, int month, int n, int isoWeekdayWanted)
+YearMonth addMonths(YearMonth month, int count)
 {
-    if (n < 1 || isoWeekdayWanted < 1 || isoWeekdayWanted > 7 || month < 1 || month > 12)
-        return std::nullopt;
-    const DayNumber first = dayNumber(year, month, 1);
-    const int shift = (isoWeekdayWanted - isoWeekday(first) + 7) % 7;
-    const int dayOfMonth = 1 + shift + 7 * (n - 1);
-    if (dayOfMonth > daysInMonth(year, month))
-        return std::nullopt;
-    return first + dayOfMonth - 1;
+    std::int64_t total = monthCount(month) + count;
+    std::int64_t year = total / 12;
+    if (total % 12 < 0)
+        --year;
+    return {int(year), int(total - year * 12) + 1};
 }
 
-std::optional<DayNumber> nthWeekdayOrPrevious(int year, int month, int n, int isoWeekdayWanted)
+int monthsBetween(YearMonth from, YearMonth to)
 {
-    if (auto d = nthWeekday(year, month, n, isoWeekdayWanted))
-        return d;
-    return nthWeekday(year, month, n - 1, isoWeekdayWanted);
+    return int(monthCount(to) - monthCount(from));
+}
+
+DayNumber firstDayOf(YearMonth month)
+{
+    return dayNumber(month.year, month.month, 1);
+}
+
+DayNumber lastDayOf(YearMonth month)
+{
+    return dayNumber(month.year, month.month, daysInMonth(month.year, month.month));
 }
 
 int dayOfYear(DayNumber day)
@@ -116,21 +123,14 @@ int dayOfYear(DayNumber day)
 
 DayNumber addMonthsClamped(DayNumber day, int months)
 {
-    const YearMonthDay ymd = toYmd(day);
-    const std::int64_t total = std::int64_t(ymd.year) * 12 + (ymd.month - 1) + months;
-    std::int64_t y = total / 12;
-    int m = int(total % 12);
-    if (m < 0) {
-        m += 12;
-        --y;
-    }
-    const int d = std::min(ymd.day, daysInMonth(int(y), m + 1));
-    return dayNumber(int(y), m + 1, d);
+    const YearMonth target = addMonths(yearMonthOf(day), months);
+    const int lastDay = daysInMonth(target.year, target.month);
+    return dayNumber(target.year, target.month, std::min(toYmd(day).day, lastDay));
 }
 
 int isoWeekNumber(DayNumber day)
 {
-    const DayNumber thursday = day - (isoWeekday(day) - 1) + 3;
+    const DayNumber thursday = day - (weekdayOf(day) - std::chrono::Monday).count() + 3;
     const DayNumber jan1 = dayNumber(toYmd(thursday).year, 1, 1);
     return (thursday - jan1) / 7 + 1;
 }

@@ -34,15 +34,21 @@ inline bool isInSupportedRange(DayNumber day)
     return day >= MinDay && day <= MaxDay;
 }
 
-// 1 = Monday ... 7 = Sunday (appointment files, holiday rules).
-int isoWeekday(DayNumber day);
-// 1 = Sunday ... 7 = Saturday (the calendar's numbering).
-int sundayFirstWeekday(DayNumber day);
-
-// The n-th (1-based) weekday (1 = Monday ... 7 = Sunday) of a month, if the month has one.
-std::optional<DayNumber> nthWeekday(int year, int month, int n, int isoWeekdayWanted);
-// The n-th weekday, or the (n-1)-th when the month has no n-th (so 5 means "the last").
-std::optional<DayNumber> nthWeekdayOrPrevious(int year, int month, int n, int isoWeekdayWanted);
+// A month of a year (month 1 to 12). Every step of whole months goes through addMonths.
+struct YearMonth {
+    int year = 0;
+    int month = 1;
+    constexpr auto operator<=>(const YearMonth&) const = default;
+};
+// Months outside 1..12 carry into neighbouring years, as in dayNumber.
+YearMonth yearMonth(int year, int month);
+YearMonth yearMonthOf(DayNumber day);
+// `count` months later, or earlier when negative; any year, not only 1 to 9999.
+YearMonth addMonths(YearMonth month, int count);
+// Whole months from `from` to `to`, negative when `to` comes first.
+int monthsBetween(YearMonth from, YearMonth to);
+DayNumber firstDayOf(YearMonth month);
+DayNumber lastDayOf(YearMonth month);
 
 // 1 on 1 January.
 int dayOfYear(DayNumber day);

@@ -226,9 +226,9 @@ void TMarkCalendar::PrevYear()
     setYear(Year() - 1);
 }
 
-void TMarkCalendar::setStartOfWeek(int value)
+void TMarkCalendar::setStartOfWeek(Weekday value)
 {
-    if (value < 0 || value > 6 || value == FStartOfWeek)
+    if (!value.ok() || value == FStartOfWeek)
         return;
     FStartOfWeek = value;
     UpdateCalendar();

@@ -92,9 +92,9 @@ class TMarkCalendar : public CalendarGrid {
     // When set, the user cannot pick a cell; the program still moves the date.
     bool ReadOnly() const { return FReadOnly; }
     void setReadOnly(bool value) { FReadOnly = value; }
-    // The weekday of the first day column, 0 = Sunday ... 6 = Saturday.
-    int StartOfWeek() const { return FStartOfWeek; }
-    void setStartOfWeek(int value);
+    // The weekday of the first day column.
+    Weekday StartOfWeek() const { return FStartOfWeek; }
+    void setStartOfWeek(Weekday value);
     // True while the date is today's as set at creation or here; setting it true goes to today.
     bool UseCurrentDate() const { return FUseCurrentDate; }
     void setUseCurrentDate(bool value);
@@ -147,7 +147,7 @@ class TMarkCalendar : public CalendarGrid {
     DayNumber FDate = 0;
     int FMonthOffset = 1;
     bool FReadOnly = false;
-    int FStartOfWeek = 0;
+    Weekday FStartOfWeek = std::chrono::Sunday;
     bool FUpdating = false;
     bool FUseCurrentDate = true;
     std::array<std::forward_list<TMarkEntry>, 12> MarkList;

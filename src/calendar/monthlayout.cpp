@@ -7,13 +7,12 @@ namespace pindor {
 
 namespace {
 
-// 2 - ((w - startOfWeek + 7) mod 7) with w counted 1 = Sunday; a month starting on the
-// weekday before startOfWeek would leave row 1 blank, so it moves up into row 1 instead.
-int firstShownDay(int year, int month, int startOfWeek)
+// The 1st sits as many columns right of column 1 as there are days from startOfWeek to its
+// weekday, so the first week row always holds it.
+int firstShownDay(int year, int month, Weekday startOfWeek)
 {
-    const int w = sundayFirstWeekday(dayNumber(year, month, 1));
-    const int offset = 2 - (w - startOfWeek + 7) % 7;
-    return offset == 2 ? -5 : offset;
+    const Weekday first = weekdayOf(dayNumber(year, month, 1));
+    return 1 - int((first - startOfWeek).count());
 }
 
 bool isDayCell(int col, int row)
@@ -21,15 +20,9 @@ bool isDayCell(int col, int row)
     return col >= 1 && col < MonthLayout::ColCount && row >= 1 && row < MonthLayout::RowCount;
 }
 
-// A weekday counted 0 = Sunday ... 6 = Saturday, counted 1 = Monday ... 7 = Sunday.
-int isoWeekdayFromSundayZero(int weekday)
-{
-    return weekday == 0 ? 7 : weekday;
-}
-
 }  // namespace
 
-MonthLayout::MonthLayout(int year, int month, int startOfWeek)
+MonthLayout::MonthLayout(int year, int month, Weekday startOfWeek)
     : year_(year),
       month_(month),
       startOfWeek_(startOfWeek),
@@ -76,7 +69,7 @@ QString MonthLayout::cellCaption(int col, int row) const
     if (row == 0) {
         if (col == 0)
             return QStringLiteral("KW");
-        return germanWeekdayShortName(isoWeekdayFromSundayZero((startOfWeek_ + col - 1) % 7));
+        return germanWeekdayShortName(startOfWeek_ + std::chrono::days(col - 1));
     }
     if (col == 0) {
         const int week = weekNumberOfRow(row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/datetime.h"
+#include "calendar/weekday.h"
 
 #include <QString>
 #include <optional>
@@ -8,19 +9,18 @@
 namespace pindor {
 
 // One month as the calendar grid shows it: column 0 holds ISO week numbers, columns 1..7 the
-// weekdays starting with startOfWeek (0 = Sunday ... 6 = Saturday), row 0 the headings and
-// rows 1..6 one week each. Six week rows hold every month: a 31-day month whose 1st falls in
-// column 7 ends in row 6.
+// weekdays starting with startOfWeek, row 0 the headings and rows 1..6 one week each. Six week
+// rows hold every month: a 31-day month whose 1st falls in column 7 ends in row 6.
 class MonthLayout {
   public:
     static constexpr int ColCount = 8;
     static constexpr int RowCount = 7;
 
-    MonthLayout(int year, int month, int startOfWeek);
+    MonthLayout(int year, int month, Weekday startOfWeek);
 
     int year() const { return year_; }
     int month() const { return month_; }
-    int startOfWeek() const { return startOfWeek_; }
+    Weekday startOfWeek() const { return startOfWeek_; }
     int monthDays() const { return monthDays_; }
 
     // The day shown in column 1 of row 1: 1 when the month starts on startOfWeek, down to -5
@@ -46,7 +46,7 @@ class MonthLayout {
   private:
     int year_;
     int month_;
-    int startOfWeek_;
+    Weekday startOfWeek_;
     int monthDays_;
     int monthOffset_;
 };

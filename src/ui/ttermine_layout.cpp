@@ -104,7 +104,7 @@ QWidget* TTermine::createCalendarColumn()
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setFixedSize(198, 171);
     Calendar1->setFont(QFont(QStringLiteral("Arial"), 8));
-    Calendar1->setStartOfWeek(1);
+    Calendar1->setStartOfWeek(std::chrono::Monday);
     Calendar1->setToolTip(QStringLiteral("Doppelklicken auf Tag, um neuen Termin einzutragen."));
     connect(Calendar1, &TMarkCalendar::changed, this, &TTermine::Calendar1Change);
 

@@ -195,7 +195,7 @@ TEST_P(MonthlyFields, ReadWeekIntervalAndWeekday)
     if (c.valid) {
         EXPECT_EQ(entry->week, c.week);
         EXPECT_EQ(entry->interval, c.interval);
-        EXPECT_EQ(entry->weekday, c.weekday);
+        EXPECT_EQ(entry->weekday, weekdayFromIsoNumber(c.weekday));
         EXPECT_EQ(entry->text, c.text);
     }
 }
@@ -218,6 +218,36 @@ INSTANTIATE_TEST_SUITE_P(
         MonthlyCase{"OldFormOnImpossibleDateCarriesOver", "31.02.2012%1 X", 1, 1, 5, true, "X"},
         MonthlyCase{"OldFormWithoutText", "08.05.2012%4 ", 4, 1, 2, true, ""}),
     [](const testing::TestParamInfo<MonthlyCase>& info) { return info.param.name; });
+
+TEST(MonthlyWeek, DigitNamesTheDayInEachMonth)
+{
+    struct Case {
+        const char* line;
+        YearMonth month;
+        int expectedDay;  // 0: none
+    };
+    const Case cases[] = {
+        {"01.01.2012%1A1 X", {2012, 5}, 7},   // first Monday
+        {"01.01.2012%4A1 X", {2012, 5}, 28},  // fourth Monday
+        {"01.01.2012%5A1 X", {2012, 5}, 28},  // the last Monday is the fourth
+        {"01.01.2012%5A1 X", {2017, 5}, 29},  // the last Monday is a fifth
+        {"01.01.2012%6A1 X", {2017, 5}, 29},  // 6: the fifth where the month has one
+        {"01.01.2012%6A1 X", {2012, 5}, 0},   // ... and nothing where it has not
+        {"01.01.2012%0A1 X", {2017, 5}, 0},  {"01.01.2012%7A1 X", {2017, 5}, 0},
+        {"01.01.2012%xA1 X", {2017, 5}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<DateLine> entry = parseDateLine(QString::fromUtf8(c.line));
+        ASSERT_TRUE(entry.has_value());
+        const std::optional<WeekdayInMonth> weekday = entry->weekdayInMonth();
+        const std::optional<DayNumber> day = weekday ? dayIn(c.month, *weekday) : std::nullopt;
+        if (c.expectedDay == 0)
+            EXPECT_FALSE(day.has_value());
+        else
+            EXPECT_EQ(day, dayNumber(c.month.year, c.month.month, c.expectedDay));
+    }
+}
 
 TEST(VariableDefinition, NameInCapitalsAndDisplayDigit)
 {

@@ -1,4 +1,4 @@
-// Date helpers: day numbers, weekdays, n-th weekday with fall-back, day of year, months, ISO weeks.
+// Date helpers: day numbers, day of year, month values and steps, ISO weeks.
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 
@@ -45,40 +45,6 @@ TEST(Dates, Validity)
     EXPECT_FALSE(validDayNumber(2012, 13, 1).has_value());
 }
 
-TEST(Dates, WeekdaysInBothNumberings)
-{
-    const DayNumber friday = dayNumber(2021, 1, 1);
-    EXPECT_EQ(isoWeekday(friday), 5);
-    EXPECT_EQ(sundayFirstWeekday(friday), 6);
-    EXPECT_EQ(isoWeekday(dayNumber(2024, 3, 31)), 7);
-    EXPECT_EQ(sundayFirstWeekday(dayNumber(2024, 3, 31)), 1);
-    EXPECT_EQ(isoWeekday(dayNumber(1, 1, 1)), 1);  // a Monday in the proleptic calendar
-}
-
-struct NthCase {
-    int year, month, n, weekday;
-    int expectedDay;  // 0: none
-};
-
-TEST(Dates, NthWeekdayWithFallBack)
-{
-    const NthCase cases[] = {
-        {2012, 5, 4, 2, 22},   // 4th Tuesday
-        {2012, 5, 5, 1, 28},   // May 2012 has no fifth Monday -> the fourth
-        {2017, 5, 5, 1, 29},   // a fifth Monday
-        {2024, 10, 5, 7, 27},  // October 2024 has four Sundays
-        {2023, 10, 5, 7, 29}, {2012, 11, 1, 2, 6}, {2016, 11, 1, 2, 1},
-    };
-    for (const NthCase& c : cases) {
-        const auto d = nthWeekdayOrPrevious(c.year, c.month, c.n, c.weekday);
-        ASSERT_TRUE(d.has_value()) << c.year << "-" << c.month;
-        EXPECT_EQ(toYmd(*d).day, c.expectedDay) << c.year << "-" << c.month << " n=" << c.n;
-    }
-    EXPECT_FALSE(nthWeekday(2012, 5, 5, 1).has_value());
-    EXPECT_FALSE(nthWeekdayOrPrevious(2012, 5, 7, 1).has_value());  // neither 7th nor 6th
-    EXPECT_FALSE(nthWeekdayOrPrevious(2012, 5, 0, 1).has_value());
-}
-
 TEST(Dates, DayOfYearAndMonths)
 {
     EXPECT_EQ(dayOfYear(dayNumber(2023, 1, 1)), 1);
@@ -88,6 +54,23 @@ TEST(Dates, DayOfYearAndMonths)
     EXPECT_EQ(addMonthsClamped(dayNumber(2023, 1, 31), 1), dayNumber(2023, 2, 28));
     EXPECT_EQ(addMonthsClamped(dayNumber(2023, 3, 31), -13), dayNumber(2022, 2, 28));
     EXPECT_EQ(addMonthsClamped(dayNumber(2023, 12, 15), 1), dayNumber(2024, 1, 15));
+}
+
+TEST(Dates, MonthSteps)
+{
+    EXPECT_EQ(addMonths(YearMonth{2023, 12}, 1), (YearMonth{2024, 1}));
+    EXPECT_EQ(addMonths(YearMonth{2024, 1}, -1), (YearMonth{2023, 12}));
+    EXPECT_EQ(addMonths(YearMonth{2024, 3}, -27), (YearMonth{2021, 12}));
+    EXPECT_EQ(addMonths(YearMonth{1, 1}, -1), (YearMonth{0, 12}));
+    EXPECT_EQ(addMonths(YearMonth{2026, 12}, 999999), (YearMonth{85360, 3}));  // no wrap-around
+    EXPECT_EQ(yearMonth(2012, 13), (YearMonth{2013, 1}));
+    EXPECT_EQ(yearMonth(2012, 0), (YearMonth{2011, 12}));
+    EXPECT_EQ(yearMonthOf(dayNumber(2024, 2, 29)), (YearMonth{2024, 2}));
+    EXPECT_EQ(monthsBetween(YearMonth{2023, 11}, YearMonth{2024, 2}), 3);
+    EXPECT_EQ(monthsBetween(YearMonth{2024, 2}, YearMonth{2023, 11}), -3);
+    EXPECT_EQ(firstDayOf(YearMonth{2024, 2}), dayNumber(2024, 2, 1));
+    EXPECT_EQ(lastDayOf(YearMonth{2024, 2}), dayNumber(2024, 2, 29));
+    EXPECT_LT((YearMonth{2023, 12}), (YearMonth{2024, 1}));
 }
 
 TEST(Dates, IsoWeekNumbers)

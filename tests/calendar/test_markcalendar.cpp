@@ -34,7 +34,7 @@ class MarkCalendarTest : public testing::Test {
     void SetUp() override
     {
         calendar.setFixedSize(CalendarSize);
-        calendar.setStartOfWeek(1);
+        calendar.setStartOfWeek(std::chrono::Monday);
         calendar.setCalendarDate(date(2024, 3, 13));  // a Wednesday; 1 March is a Friday
         calendar.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
@@ -121,13 +121,15 @@ TEST_F(MarkCalendarTest, SelectedDayIsTheCurrentCellInEveryLayout)
 {
     struct Case {
         DayNumber date;
-        int startOfWeek, offset, col, row;
+        Weekday startOfWeek;
+        int offset, col, row;
     };
+    using std::chrono::Monday, std::chrono::Sunday;
     const Case cases[] = {
-        {date(2024, 4, 1), 1, 1, 1, 1},   // the 1st on the start of the week
-        {date(2024, 9, 1), 1, -5, 7, 1},  // the 1st on the day before
-        {date(2024, 9, 30), 1, -5, 1, 6}, {date(2024, 12, 31), 1, -5, 2, 6},  // six rows
-        {date(2024, 3, 13), 0, -4, 4, 3},
+        {date(2024, 4, 1), Monday, 1, 1, 1},   // the 1st on the start of the week
+        {date(2024, 9, 1), Monday, -5, 7, 1},  // the 1st on the day before
+        {date(2024, 9, 30), Monday, -5, 1, 6}, {date(2024, 12, 31), Monday, -5, 2, 6},  // six rows
+        {date(2024, 3, 13), Sunday, -4, 4, 3},
     };
     for (const Case& c : cases) {
         calendar.setStartOfWeek(c.startOfWeek);
@@ -151,7 +153,7 @@ TEST_F(MarkCalendarTest, WeekNumbersAndHeadings)
     EXPECT_EQ(calendar.CellCaption(0, calendar.currentRow()), "1");
     EXPECT_EQ(calendar.IsoWeekNumber(date(2014, 12, 29)), 1);
 
-    calendar.setStartOfWeek(0);
+    calendar.setStartOfWeek(std::chrono::Sunday);
     EXPECT_EQ(calendar.CellCaption(1, 0), "So");
 }
 
@@ -272,11 +274,11 @@ TEST_F(MarkCalendarTest, TodayFromTheClockUntilADateElementIsWritten)
 TEST_F(MarkCalendarTest, StartOfWeekMovesTheLayoutWithoutAnEvent)
 {
     QSignalSpy changed(&calendar, &TMarkCalendar::changed);
-    calendar.setStartOfWeek(0);
+    calendar.setStartOfWeek(std::chrono::Sunday);
     EXPECT_EQ(calendar.CellCaption(calendar.currentCol(), calendar.currentRow()), "13");
     EXPECT_EQ(calendar.currentCol(), 4);
-    calendar.setStartOfWeek(7);  // no weekday: ignored
-    EXPECT_EQ(calendar.StartOfWeek(), 0);
+    calendar.setStartOfWeek(Weekday(8));  // no weekday: ignored
+    EXPECT_EQ(calendar.StartOfWeek(), std::chrono::Sunday);
     EXPECT_EQ(changed.count(), 0);
 }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 using namespace pindor;
+using namespace std::chrono;
 
 namespace {
 
 struct OffsetCase {
-    int year, month, startOfWeek;
+    int year, month;
+    weekday startOfWeek;
     int offset;
     int firstCol;  // the column of the 1st in row 1
 };
@@ -20,22 +22,23 @@ struct OffsetCase {
 TEST(MonthLayout, FirstOfTheMonthAlwaysInTheFirstWeekRow)
 {
     const OffsetCase cases[] = {
-        {2024, 4, 1, 1, 1},                        // Monday, weeks from Monday
-        {2024, 10, 1, 0, 2},                       // Tuesday
-        {2024, 5, 1, -1, 3},                       // Wednesday
-        {2024, 8, 1, -2, 4},                       // Thursday
-        {2024, 3, 1, -3, 5},                       // Friday
-        {2024, 6, 1, -4, 6},                       // Saturday
-        {2024, 9, 1, -5, 7},                       // Sunday: the day before the start of the week
-        {2024, 9, 0, 1, 1},                        // Sunday, weeks from Sunday
-        {2024, 6, 0, -5, 7},                       // Saturday, weeks from Sunday
-        {2024, 4, 0, 0, 2},  {2024, 3, 6, -5, 7},  // Friday, weeks from Saturday
-        {2024, 3, 5, 1, 1},                        // Friday, weeks from Friday
+        {2024, 4, Monday, 1, 1},     // Monday, weeks from Monday
+        {2024, 10, Monday, 0, 2},    // Tuesday
+        {2024, 5, Monday, -1, 3},    // Wednesday
+        {2024, 8, Monday, -2, 4},    // Thursday
+        {2024, 3, Monday, -3, 5},    // Friday
+        {2024, 6, Monday, -4, 6},    // Saturday
+        {2024, 9, Monday, -5, 7},    // Sunday: the day before the start of the week
+        {2024, 9, Sunday, 1, 1},     // Sunday, weeks from Sunday
+        {2024, 6, Sunday, -5, 7},    // Saturday, weeks from Sunday
+        {2024, 4, Sunday, 0, 2},     // Monday, weeks from Sunday
+        {2024, 3, Saturday, -5, 7},  // Friday, weeks from Saturday
+        {2024, 3, Friday, 1, 1},     // Friday, weeks from Friday
     };
     for (const OffsetCase& c : cases) {
         const MonthLayout layout(c.year, c.month, c.startOfWeek);
         EXPECT_EQ(layout.monthOffset(), c.offset)
-            << c.year << "-" << c.month << " start " << c.startOfWeek;
+            << c.year << "-" << c.month << " start " << c.startOfWeek.c_encoding();
         EXPECT_EQ(layout.columnOf(1), c.firstCol) << c.year << "-" << c.month;
         EXPECT_EQ(layout.rowOf(1), 1) << c.year << "-" << c.month;
         EXPECT_EQ(layout.cellCaption(c.firstCol, 1), "1");
@@ -45,26 +48,33 @@ TEST(MonthLayout, FirstOfTheMonthAlwaysInTheFirstWeekRow)
     }
 }
 
+namespace {
+
+struct HeadingCase {
+    weekday startOfWeek;
+    int col;
+    const char* caption;
+};
+
+}  // namespace
+
 TEST(MonthLayout, HeadingsFollowTheStartOfTheWeek)
 {
-    const MonthLayout fromMonday(2024, 3, 1);
-    EXPECT_EQ(fromMonday.cellCaption(0, 0), "KW");
-    EXPECT_EQ(fromMonday.cellCaption(1, 0), "Mo");
-    EXPECT_EQ(fromMonday.cellCaption(3, 0), "Mi");
-    EXPECT_EQ(fromMonday.cellCaption(7, 0), "So");
-    const MonthLayout fromSunday(2024, 3, 0);
-    EXPECT_EQ(fromSunday.cellCaption(1, 0), "So");
-    EXPECT_EQ(fromSunday.cellCaption(2, 0), "Mo");
-    EXPECT_EQ(fromSunday.cellCaption(7, 0), "Sa");
-    const MonthLayout fromSaturday(2024, 3, 6);
-    EXPECT_EQ(fromSaturday.cellCaption(1, 0), "Sa");
-    EXPECT_EQ(fromSaturday.cellCaption(7, 0), "Fr");
+    const HeadingCase cases[] = {
+        {Monday, 0, "KW"},   {Monday, 1, "Mo"},   {Monday, 3, "Mi"}, {Monday, 7, "So"},
+        {Sunday, 0, "KW"},   {Sunday, 1, "So"},   {Sunday, 2, "Mo"}, {Sunday, 7, "Sa"},
+        {Saturday, 1, "Sa"}, {Saturday, 7, "Fr"},
+    };
+    for (const HeadingCase& c : cases) {
+        EXPECT_EQ(MonthLayout(2024, 3, c.startOfWeek).cellCaption(c.col, 0), c.caption)
+            << "start " << c.startOfWeek.c_encoding() << " column " << c.col;
+    }
 }
 
 TEST(MonthLayout, DayCaptionsLeaveCellsOutsideTheMonthBlank)
 {
     // December 2024 starts on a Sunday and needs all six rows with weeks from Monday.
-    const MonthLayout layout(2024, 12, 1);
+    const MonthLayout layout(2024, 12, Monday);
     EXPECT_EQ(layout.cellCaption(6, 1), "");
     EXPECT_EQ(layout.cellCaption(7, 1), "1");
     EXPECT_EQ(layout.cellCaption(1, 2), "2");
@@ -81,12 +91,12 @@ TEST(MonthLayout, DayCaptionsLeaveCellsOutsideTheMonthBlank)
 TEST(MonthLayout, WeekNumbersOfTheRows)
 {
     // 1 January 2021 is a Friday of week 53 of 2020.
-    const MonthLayout january2021(2021, 1, 1);
+    const MonthLayout january2021(2021, 1, Monday);
     EXPECT_EQ(january2021.cellCaption(0, 1), "53");
     EXPECT_EQ(january2021.cellCaption(0, 2), "1");
 
     // Monday 29 December 2014 starts week 1 of 2015; the sixth row holds no day.
-    const MonthLayout december2014(2014, 12, 1);
+    const MonthLayout december2014(2014, 12, Monday);
     EXPECT_EQ(december2014.rowOf(29), 5);
     EXPECT_EQ(december2014.cellCaption(0, 5), "1");
     EXPECT_EQ(december2014.cellCaption(0, 6), "");
@@ -94,21 +104,21 @@ TEST(MonthLayout, WeekNumbersOfTheRows)
 
     // With weeks from Sunday the row takes the week of its first day of the month, which is a
     // Sunday and so still belongs to the ISO week before.
-    const MonthLayout fromSunday(2021, 1, 0);
+    const MonthLayout fromSunday(2021, 1, Sunday);
     EXPECT_EQ(fromSunday.cellCaption(1, 2), "3");
     EXPECT_EQ(fromSunday.cellCaption(0, 2), "53");
     EXPECT_EQ(fromSunday.cellCaption(0, 3), "1");
 
     // The last row of December 2024 holds 30 and 31 December: week 1 of 2025.
-    EXPECT_EQ(MonthLayout(2024, 12, 1).cellCaption(0, 6), "1");
+    EXPECT_EQ(MonthLayout(2024, 12, Monday).cellCaption(0, 6), "1");
 }
 
 TEST(MonthLayout, MonthLengths)
 {
-    EXPECT_EQ(MonthLayout(2000, 2, 1).monthDays(), 29);
-    EXPECT_EQ(MonthLayout(2024, 2, 1).monthDays(), 29);
-    EXPECT_EQ(MonthLayout(1900, 2, 1).monthDays(), 28);
-    const MonthLayout february2023(2023, 2, 1);
+    EXPECT_EQ(MonthLayout(2000, 2, Monday).monthDays(), 29);
+    EXPECT_EQ(MonthLayout(2024, 2, Monday).monthDays(), 29);
+    EXPECT_EQ(MonthLayout(1900, 2, Monday).monthDays(), 28);
+    const MonthLayout february2023(2023, 2, Monday);
     EXPECT_EQ(february2023.monthDays(), 28);
     EXPECT_EQ(february2023.cellCaption(february2023.columnOf(29), february2023.rowOf(29)), "");
 }
