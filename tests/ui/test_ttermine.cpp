@@ -200,23 +200,30 @@ TEST_F(TTermineTest, MissingMainFileReportsOnceAndRunsOn)
 
 TEST_F(TTermineTest, TrackBarMovesToTheFirstOfTheMonth)
 {
-    open();
-    auto* track = child<QSlider>("MonatTrackBar");
-    EXPECT_EQ(track->minimum(), -6);
-    EXPECT_EQ(track->maximum(), 6);
-    track->setValue(3);
-    EXPECT_EQ(selected(), dayNumber(2012, 8, 1));
-    EXPECT_EQ(child<QLabel>("Jahr")->text(), "August 2012");
-    track->setValue(0);
-    EXPECT_EQ(selected(), dayNumber(2012, 5, 1));
-}
-
-TEST_F(TTermineTest, TrackBarFrom31JanuaryShowsFirstOfFebruary)
-{
-    clock.set(DateTime::fromDay(dayNumber(2012, 1, 31)));
-    open();
-    child<QSlider>("MonatTrackBar")->setValue(1);
-    EXPECT_EQ(selected(), dayNumber(2012, 2, 1));
+    struct Case {
+        YearMonthDay today;
+        int position;
+        YearMonthDay shown;
+        QString caption;
+    };
+    const Case cases[] = {
+        {{2012, 5, 10}, 3, {2012, 8, 1}, "August 2012"},
+        {{2012, 5, 10}, -4, {2012, 1, 1}, "Januar 2012"},
+        {{2012, 1, 31}, 1, {2012, 2, 1}, "Februar 2012"},  // February has no 31st
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        clock.set(DateTime::fromDay(dayNumber(c.today.year, c.today.month, c.today.day)));
+        open();
+        auto* track = child<QSlider>("MonatTrackBar");
+        EXPECT_EQ(track->minimum(), -6);
+        EXPECT_EQ(track->maximum(), 6);
+        track->setValue(c.position);
+        EXPECT_EQ(toYmd(selected()), c.shown);
+        EXPECT_EQ(child<QLabel>("Jahr")->text(), c.caption);
+        track->setValue(0);
+        EXPECT_EQ(selected(), dayNumber(c.today.year, c.today.month, 1));
+    }
 }
 
 TEST_F(TTermineTest, StepButtonsBeepAtTheEndsOfTheRange)
