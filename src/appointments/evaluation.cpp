@@ -311,10 +311,8 @@ void Evaluation::addHolidays()
 void Evaluation::sortAndMark()
 {
     std::vector<TListenItem>& items = lists_.ResultList;
-    // Stable, so that equal items keep the order in which they were made.
-    std::stable_sort(items.begin(), items.end(), [](const TListenItem& a, const TListenItem& b) {
-        return listenItemLess(a, b);
-    });
+    // Equal items keep the order in which they were made.
+    sortListenItems(items);
     for (const TListenItem& item : items) {
         const YearMonthDay ymd = toYmd(item.Datum.day());
         effects_.setMark(ymd.day, ymd.month, ymd.year, item.MType);

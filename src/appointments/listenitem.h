@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace pindor {
 
@@ -19,6 +20,13 @@ struct TListenItem {
 
 static_assert(sizeof(TListenItem) <= 48, "a result item must stay compact");
 
+// Holidays first, then periods; entries from labelled files last. From 0 to 7.
+inline int sortRank(TMarkTypeSet t)
+{
+    return (t.contains(mtPublicHoliday) ? 0 : 4) + (t.contains(mtSession) ? 0 : 2) +
+           (t.contains(mtExternal) ? 1 : 0);
+}
+
 // Sort order of the result list: date and time, then holidays, then periods, then entries not
 // from labelled files, then entry number. Negative when a comes first, 0 when equal.
 // Inline: the sort of a long list spends most of its time here.
@@ -26,12 +34,7 @@ inline int compareListenItems(const TListenItem& a, const TListenItem& b)
 {
     if (a.Datum != b.Datum)
         return a.Datum < b.Datum ? -1 : 1;
-    // Holidays first, then periods; entries from labelled files last.
-    const auto rank = [](TMarkTypeSet t) {
-        return (t.contains(mtPublicHoliday) ? 0 : 4) + (t.contains(mtSession) ? 0 : 2) +
-               (t.contains(mtExternal) ? 1 : 0);
-    };
-    if (const int c = rank(a.MType) - rank(b.MType))
+    if (const int c = sortRank(a.MType) - sortRank(b.MType))
         return c;
     if (a.ID != b.ID)
         return a.ID < b.ID ? -1 : 1;
@@ -41,6 +44,10 @@ inline bool listenItemLess(const TListenItem& a, const TListenItem& b)
 {
     return compareListenItems(a, b) < 0;
 }
+
+// Sorts by compareListenItems; equal items keep their order. Sorts small keys and then moves
+// each item once, which is much faster on long lists than merging the items themselves.
+void sortListenItems(std::vector<TListenItem>& items);
 
 // One date variable.
 struct TVariablenListe {

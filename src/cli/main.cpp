@@ -1,4 +1,5 @@
 // pindor-cli: the appointment evaluation without a window, for terminals, scripts and tests.
+#include "allocator.h"
 #include "cliapp.h"
 #include "clioptions.h"
 #include "pindorversion.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
 {
     using namespace pindor;
 
+    keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 using namespace pindor;
@@ -65,6 +66,41 @@ TEST(CompareListenItems, SortsADayAsTheViewsExpect)
     for (const TListenItem& i : items)
         order.append(i.IDat);
     EXPECT_EQ(order, QStringList({"holiday", "line 2", "line 3", "labelled", "at nine"}));
+}
+
+// Many ties on every rule, so that a sort that is not stable or that ranks a field wrongly
+// shows; each item's text is its place in the unsorted list.
+TEST(SortListenItems, GivesTheOrderOfAStableSort)
+{
+    std::mt19937 random(7);
+    const TMarkTypeSet marks[] = {mtAlways, mtOnce, mtPublicHoliday, mtSession, mtRepeat,
+                                  TMarkTypeSet(mtOnce) | mtExternal,
+                                  TMarkTypeSet(mtSession) | mtExternal};
+    std::vector<TListenItem> items;
+    for (int i = 0; i < 5000; ++i) {
+        const DateTime when = Day.addDays(int(random() % 7) - 3).addMinutes(int(random() % 3));
+        const int id = int(random() % 5) - 1;
+        items.push_back(item(when, marks[random() % std::size(marks)], id));
+        items.back().IDat = QString::number(i);
+    }
+    std::vector<TListenItem> expected = items;
+    std::stable_sort(expected.begin(), expected.end(), listenItemLess);
+
+    sortListenItems(items);
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        ASSERT_EQ(items[i].IDat, expected[i].IDat) << "place " << i;
+}
+
+TEST(SortListenItems, KeepsMinutesBeforeTheEpochInOrder)
+{
+    std::vector<TListenItem> items = {item(DateTime{5}, mtOnce, 1, "after"),
+                                      item(DateTime{-5}, mtOnce, 1, "before"),
+                                      item(DateTime{0}, mtOnce, 1, "epoch")};
+    sortListenItems(items);
+    EXPECT_EQ(items[0].IDat, "before");
+    EXPECT_EQ(items[1].IDat, "epoch");
+    EXPECT_EQ(items[2].IDat, "after");
 }
 
 }  // namespace
