@@ -77,54 +77,89 @@ bool isContinuation(unsigned char b)
     return (b & 0xC0) == 0x80;
 }
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut off at the
-// end). It stops at the first fault, so a Windows-1252 file costs little more than its first
-// non-ASCII byte.
-bool isValidUtf8(QByteArrayView bytes)
+// The length of the strict UTF-8 sequence at p (no overlong forms, no surrogates, nothing above
+// U+10FFFF, nothing cut off at the end); 0 when there is none.
+int utf8SequenceLength(const unsigned char* p, const unsigned char* end)
 {
+    const unsigned char lead = *p;
+    if (lead < 0x80)
+        return 1;
+    int length;
+    unsigned char low = 0x80;  // bounds of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;  // overlong
+        if (lead == 0xED)
+            high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;  // overlong
+        if (lead == 0xF4)
+            high = 0x8F;  // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (end - p < length || p[1] < low || p[1] > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if (!isContinuation(p[k]))
+            return 0;
+    }
+    return length;
+}
+
+// Writes the code point of a valid sequence of `length` bytes and returns the end.
+char16_t* writeUtf8Sequence(const unsigned char* p, int length, char16_t* out)
+{
+    char32_t c = p[0] & (0x7F >> length);
+    for (int k = 1; k < length; ++k)
+        c = (c << 6) | (p[k] & 0x3F);
+    if (c < 0x10000) {
+        *out++ = char16_t(c);
+        return out;
+    }
+    c -= 0x10000;
+    *out++ = char16_t(0xD800 + (c >> 10));
+    *out++ = char16_t(0xDC00 + (c & 0x3FF));
+    return out;
+}
+
+// Strict UTF-8, validated and decoded in one pass; nothing when the bytes are not. It stops at
+// the first fault, so a Windows-1252 file costs little more than its first non-ASCII byte.
+std::optional<QString> decodeStrictUtf8(QByteArrayView bytes)
+{
+    // A byte never gives more than one UTF-16 unit: four bytes give two.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = first;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (p < end) {
-        while (end - p >= 8 && eightAsciiBytes(p))
+        while (end - p >= 8 && eightAsciiBytes(p)) {
+            for (int k = 0; k < 8; ++k)
+                out[k] = p[k];
             p += 8;
+            out += 8;
+        }
         if (p == end)
             break;
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
+        if (*p < 0x80) {
+            *out++ = *p++;
             continue;
         }
-        int length;
-        unsigned char low = 0x80;  // bounds of the second byte
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;  // overlong
-            if (lead == 0xED)
-                high = 0x9F;  // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;  // overlong
-            if (lead == 0xF4)
-                high = 0x8F;  // above U+10FFFF
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        if (p[1] < low || p[1] > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            if (!isContinuation(p[k]))
-                return false;
-        }
+        const int length = utf8SequenceLength(p, end);
+        if (length == 0)
+            return std::nullopt;
+        out = writeUtf8Sequence(p, length, out);
         p += length;
     }
-    return true;
+    text.truncate(out - first);
+    return text;
 }
 
 // UTF-16 code units are taken as they are, unpaired surrogates included, so that writing the
@@ -166,8 +201,8 @@ DecodedText decodeText(QByteArrayView bytes)
 
     const bool bom = bytes.startsWith(Utf8Bom);
     const QByteArrayView body = bom ? bytes.sliced(Utf8Bom.size()) : bytes;
-    if (isValidUtf8(body))
-        return {QString::fromUtf8(body), {TextEncoding::Utf8, bom}};
+    if (std::optional<QString> text = decodeStrictUtf8(body))
+        return {std::move(*text), {TextEncoding::Utf8, bom}};
     return {decodeWindows1252(body), {TextEncoding::Windows1252, bom}};
 }
 

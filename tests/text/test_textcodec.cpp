@@ -255,8 +255,10 @@ TEST(DecodeText, Utf8BoundariesOfEachSequenceLength)
             const DecodedText content = decodeText(bytes);
             EXPECT_EQ(content.format.encoding,
                       c.valid ? TextEncoding::Utf8 : TextEncoding::Windows1252);
-            EXPECT_EQ(content.text.size(),
-                      c.valid ? QString::fromUtf8(bytes).size() : bytes.size());
+            if (c.valid)
+                EXPECT_EQ(content.text, QString::fromUtf8(bytes));
+            else
+                EXPECT_EQ(content.text.size(), bytes.size());
         }
     }
 }
