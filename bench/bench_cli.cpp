@@ -44,10 +44,7 @@ void BM_PrintItems(benchmark::State& state)
     sink.open(QIODevice::WriteOnly);
     for (auto _ : state) {
         sink.seek(0);
-        QTextStream out(&sink);
-        out.setEncoding(QStringConverter::Utf8);
-        printItems(lists.ResultList, out);
-        out.flush();
+        printItems(lists.ResultList, sink);
     }
     state.counters["items"] = double(lists.ResultList.size());
     state.counters["bytes"] = double(sink.pos());

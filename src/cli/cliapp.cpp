@@ -138,7 +138,9 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
 
     switch (options.format) {
         case CliFormat::Items:
-            printItems(lists.ResultList, out);
+            // Written as bytes straight to the stream's device, behind what is already there.
+            out.flush();
+            printItems(lists.ResultList, *out.device());
             break;
         case CliFormat::Vars:
             printVariables(lists, out);
