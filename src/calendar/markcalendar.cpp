@@ -15,6 +15,11 @@ namespace {
 
 const std::forward_list<TMarkEntry> NoMarks;
 
+quint64 markKey(int year, int day)
+{
+    return quint64(quint32(year)) << 32 | quint32(day);
+}
+
 bool isMonth(int month)
 {
     return month >= 1 && month <= 12;
@@ -55,8 +60,9 @@ void TMarkCalendar::SetMark(int Day, int Month, int Year, TMarkTypeSet MType)
     if (!isMonth(Month))
         return;
     const std::size_t month = std::size_t(Month - 1);
-    const quint64 dayOfYear = quint64(quint32(Year)) << 32 | quint32(Day);
-    TMarkEntry*& entry = MarkIndex[month][dayOfYear];
+    if (MType.contains(mtAlways) && Day >= 0 && Day <= MaxMarkedDay)
+        DaysMarkedYearly[month].set(std::size_t(Day));
+    TMarkEntry*& entry = MarkIndex[month][markKey(Year, Day)];
     if (entry) {
         entry->MType |= MType;
         return;
@@ -77,6 +83,7 @@ void TMarkCalendar::DelMonthMarks(int Month)
         return;
     MarkList[std::size_t(Month - 1)].clear();
     MarkIndex[std::size_t(Month - 1)].clear();
+    DaysMarkedYearly[std::size_t(Month - 1)].reset();
 }
 
 const std::forward_list<TMarkEntry>& TMarkCalendar::MarksOfMonth(int Month) const
@@ -84,17 +91,27 @@ const std::forward_list<TMarkEntry>& TMarkCalendar::MarksOfMonth(int Month) cons
     return isMonth(Month) ? MarkList[std::size_t(Month - 1)] : NoMarks;
 }
 
+const TMarkEntry* TMarkCalendar::markOfShownYear(int day) const
+{
+    if (!isMonth(Month()))
+        return nullptr;
+    return MarkIndex[std::size_t(Month() - 1)].value(markKey(Year(), day), nullptr);
+}
+
+bool TMarkCalendar::markedYearly(int day) const
+{
+    if (!isMonth(Month()) || day < 0 || day > MaxMarkedDay)
+        return false;
+    return DaysMarkedYearly[std::size_t(Month() - 1)].test(std::size_t(day));
+}
+
 TMarkTypeSet TMarkCalendar::MarksOfDay(int day) const
 {
     TMarkTypeSet marks;
-    for (const TMarkEntry& entry : MarksOfMonth(Month())) {
-        if (entry.Day != day)
-            continue;
-        if (entry.Year == Year())
-            marks |= entry.MType;
-        else if (entry.MType.contains(mtAlways))
-            marks |= mtAlways;
-    }
+    if (const TMarkEntry* entry = markOfShownYear(day))
+        marks = entry->MType;
+    if (markedYearly(day))
+        marks |= mtAlways;
     return marks;
 }
 
@@ -311,12 +328,14 @@ bool TMarkCalendar::showsMarks(const MonthLayout& layout, int ACol, int ARow,
     return !(AState & Selected) && layout.holdsDay(ACol, ARow) && !MarksOfMonth(Month()).empty();
 }
 
+// The day's number is bold for a yearly appointment of any year; the rest of the marks are
+// those of the shown year.
 void TMarkCalendar::paintMarks(const QRect& ARect, int day, CaptionStyle& style)
 {
-    for (const TMarkEntry& entry : MarksOfMonth(Month())) {
-        if (entry.Day == day)
-            paintMarksOf(entry, ARect, style);
-    }
+    if (markedYearly(day))
+        style.font.setBold(true);
+    if (const TMarkEntry* entry = markOfShownYear(day))
+        paintMarksOf(*entry, ARect, style);
 }
 
 // In this order, so a later fill covers an earlier one and the bars and the ring lie on top

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QHash>
 #include <array>
+#include <bitset>
 #include <forward_list>
 
 namespace pindor {
@@ -137,6 +138,8 @@ class TMarkCalendar : public CalendarGrid {
     void changeDate(int year, int month, int day);
     void fitCellsToClientSize();
     bool showsMarks(const MonthLayout& layout, int ACol, int ARow, DrawState AState) const;
+    const TMarkEntry* markOfShownYear(int day) const;
+    bool markedYearly(int day) const;  // a yearly mark of any year on this day of the month
     void paintMarks(const QRect& ARect, int day, CaptionStyle& style);
     void paintMarksOf(const TMarkEntry& entry, const QRect& ARect, CaptionStyle& style);
     void paintBar(const QRect& ARect, quint32 color, int firstY);
@@ -154,6 +157,10 @@ class TMarkCalendar : public CalendarGrid {
     // Where each marked day of MarkList is, by month, so that setting a mark takes constant time
     // however many years are marked.
     std::array<QHash<quint64, TMarkEntry*>, 12> MarkIndex;
+    // The days of each month that carry a yearly mark in some year, so that painting a cell does
+    // not look through the marks of every year.
+    static constexpr int MaxMarkedDay = 31;
+    std::array<std::bitset<MaxMarkedDay + 1>, 12> DaysMarkedYearly;
     quint32 FColorOnce = DefaultColorOnce;
     quint32 FColorSession = DefaultColorSession;
     quint32 FColorRepeat = DefaultColorRepeat;
