@@ -1,6 +1,7 @@
 // The window's controls and their layout.
 #include "calendar/dateformat.h"
 #include "calendar/markcalendar.h"
+#include "columnscrollarea.h"
 #include "configurationtab.h"
 #include "dayofyearpanel.h"
 #include "helppage.h"
@@ -83,7 +84,9 @@ QWidget* TTermine::createPreviewPage()
 
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(left, 1);
-    layout->addWidget(createCalendarColumn(), 0, Qt::AlignTop);
+    auto* column = new ColumnScrollArea(createCalendarColumn());
+    column->setObjectName(QStringLiteral("CalendarColumn"));
+    layout->addWidget(column);
     return page;
 }
 
