@@ -1,11 +1,13 @@
 #pragma once
 
-// Sounds and message boxes that only remember what they were asked to do, so a test can check
-// them without hearing or closing anything.
+// Sounds, message boxes and links that only remember what they were asked to do, so a test can
+// check them without hearing, closing or opening anything.
 
 #include "system/effects.h"
 
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,12 +34,27 @@ struct ShownMessage {
     friend bool operator==(const ShownMessage&, const ShownMessage&) = default;
 };
 
-// Every box that would have been shown, in order; shows nothing.
+// Every box that would have been shown, in order; shows nothing. `whileOpen`, when set, runs
+// where a real box would wait for the user: what happens before the box is closed.
 class RecordingMessageBoxes : public MessageBoxes {
   public:
-    void show(MessageKind kind, const QString& text) override { shown.push_back({kind, text}); }
+    void show(MessageKind kind, const QString& text) override
+    {
+        shown.push_back({kind, text});
+        if (whileOpen)
+            whileOpen();
+    }
 
     std::vector<ShownMessage> shown;
+    std::function<void()> whileOpen;
+};
+
+// Every link that would have been opened, in order.
+class RecordingUrls : public UrlOpener {
+  public:
+    void openUrl(const QUrl& url) override { opened.push_back(url); }
+
+    std::vector<QUrl> opened;
 };
 
 inline std::ostream& operator<<(std::ostream& out, MessageKind kind)

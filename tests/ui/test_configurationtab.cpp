@@ -1,22 +1,12 @@
 // The configuration tab in the main window under the offscreen platform: filling, saving by
 // each key's rule, the boxes that act at once, and what a save changes in the window.
 #include "appointments/evaluation.h"
-#include "calendar/dates.h"
 #include "calendar/markcalendar.h"
 #include "settings/inifile.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
-#include "support/windowprobes.h"
+#include "support/windowfixture.h"
 #include "ui/configurationtab.h"
-#include "ui/ttermine.h"
 
-#include <gtest/gtest.h>
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,30 +19,25 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBox>
 #include <algorithm>
-#include <memory>
 
 using namespace pindor;
-using testing_support::IgnoredUrls;
 using testing_support::readAll;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
 
-class ConfigurationTabTest : public ::testing::Test {
+// No settings file: a test starts from a fresh installation unless it writes one.
+class ConfigurationTabTest : public WindowFixture {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
-        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        WindowFixture::SetUp();
         writeAll(programDir + "Pindor.ini", "10.05.2012! Heute im Plan\r\n");
     }
-
-    void TearDown() override { window.reset(); }
 
     QString iniPath() const { return programDir + "PDRStart.ini"; }
     QByteArray iniFile() const { return readAll(iniPath()); }
@@ -61,23 +46,6 @@ class ConfigurationTabTest : public ::testing::Test {
         IniFile ini;
         ini.load(iniPath());
         return ini.value(section, key);
-    }
-
-    TTermine& open()
-    {
-        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
-                                                             fileDialogs, launcher, programDir});
-        window->show();
-        QApplication::processEvents();
-        return *window;
-    }
-
-    template <typename T>
-    T* child(const char* name)
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
     }
 
     // Clicks the tab's caption, as the user does.
@@ -142,17 +110,6 @@ class ConfigurationTabTest : public ::testing::Test {
             QTest::keyClick(combo, Qt::Key_Down);
         ASSERT_EQ(combo->currentIndex(), position) << name;
     }
-
-    QTemporaryDir dir;
-    QString programDir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
-    std::unique_ptr<TTermine> window;
 };
 
 }  // namespace

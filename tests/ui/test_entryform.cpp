@@ -1,20 +1,10 @@
 // The tab "Neuer Termin" under the offscreen platform, driven by keys and mouse clicks: the
 // masks of the date and time fields, the kind layouts, the add with each of its refusals, the
 // lines it writes and how they read back, and the target list.
-#include "calendar/dates.h"
 #include "calendar/markcalendar.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
-#include "support/windowprobes.h"
+#include "support/windowfixture.h"
 #include "ui/tmaskedital.h"
-#include "ui/ttermine.h"
 
-#include <gtest/gtest.h>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -24,11 +14,9 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -36,8 +24,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
-using testing_support::IgnoredUrls;
 using testing_support::readAll;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
@@ -47,32 +35,21 @@ const Sounds NoSound;
 const Sounds Beep{"beep"};
 const Sounds Warning{"warningBeep"};
 
-class EntryFormTest : public ::testing::Test {
+class EntryFormTest : public WindowFixture {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
-        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        WindowFixture::SetUp();
         writeAll(mainFile(), "10.05.2012! Heute im Plan\r\n");
-        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n");
+        writeSettings();
     }
-
-    void TearDown() override { window.reset(); }
 
     QString mainFile() const { return programDir + "Pindor.ini"; }
-
-    void settings(const QByteArray& more)
-    {
-        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
-    }
 
     // Opens the window and clicks the tab "Neuer Termin".
     TTermine& openEntryTab()
     {
-        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
-                                                             fileDialogs, launcher, programDir});
-        window->show();
+        create().show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QApplication::processEvents();
@@ -85,14 +62,6 @@ class EntryFormTest : public ::testing::Test {
     {
         QTabBar* bar = child<QTabWidget>("PC")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
-
-    template <typename T>
-    T* child(const char* name)
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
     }
 
     TMaskEditAL* date() { return child<TMaskEditAL>("NDate"); }
@@ -157,15 +126,6 @@ class EntryFormTest : public ::testing::Test {
         replaceIn(text(), textKeys);
     }
 
-    QStringList treeTexts()
-    {
-        QStringList texts;
-        auto* tree = child<QTreeWidget>("TreeErgebnis");
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            texts << (*it)->text(0);
-        return texts;
-    }
-
     bool treeShows(const QString& text)
     {
         const QStringList texts = treeTexts();
@@ -183,17 +143,6 @@ class EntryFormTest : public ::testing::Test {
         }
         box->setChecked(stay);
     }
-
-    QTemporaryDir dir;
-    QString programDir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
-    std::unique_ptr<TTermine> window;
 };
 
 // ---- the masks ----------------------------------------------------------------------------
@@ -354,7 +303,7 @@ TEST_F(EntryFormTest, KindLayouts)
 
 TEST_F(EntryFormTest, FirstShowingChoosesTheDefaultKindAndTheFirstMonthlyItems)
 {
-    settings("NewDefault=4\r\n");
+    writeSettings("NewDefault=4\r\n");
     openEntryTab();
     EXPECT_EQ(kinds()->currentIndex(), 4);
     EXPECT_EQ(child<QComboBox>("cNTMon")->currentText(), "Monat");
@@ -404,7 +353,7 @@ TEST_F(EntryFormTest, TargetListShownOnlyForSeveralFiles)
 
 TEST_F(EntryFormTest, CalendarDoubleClickOpensTheTabWithThatDay)
 {
-    settings("NewDefault=5\r\n");
+    writeSettings("NewDefault=5\r\n");
     openEntryTab();
     offset()->setText("14");
     replaceIn(text(), "alt");
@@ -710,7 +659,7 @@ TEST_F(EntryFormTest, CharacterTheFileCannotHoldIsRefused)
 
 TEST_F(EntryFormTest, IdleResetIsOffDuringTheAddAndBackAfterIt)
 {
-    settings("Resettime=5\r\n");
+    writeSettings("Resettime=5\r\n");
     openEntryTab();
     fill(1, "12052012", "Text");
     QTimer* timer = nullptr;  // the idle reset runs every Resettime seconds

@@ -1,29 +1,18 @@
 // The help tab in the main window under the offscreen platform: context help with F1, the
 // contents button and the logo, the incremental search, history, links and the font size.
-#include "calendar/dates.h"
 #include "messages/messages.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
+#include "support/windowfixture.h"
 #include "ui/helpbrowser.h"
-#include "ui/ttermine.h"
 
-#include <gtest/gtest.h>
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
-#include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -31,41 +20,22 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
+using testing_support::WindowFixture;
 
 namespace {
 
-class RecordingUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl& url) override { opened.push_back(url); }
-    std::vector<QUrl> opened;
-};
-
-class HelpTest : public ::testing::Test {
+class HelpTest : public WindowFixture {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        const QString programDir = dir.path() + '/';
-        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        WindowFixture::SetUp();
         testing_support::writeAll(programDir + "Pindor.ini", "10.05.2012! Heute im Plan\r\n");
-        testing_support::writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n");
-        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
-                                                             fileDialogs, launcher, programDir});
-        window->resize(700, 560);
+        writeSettings();
+        create().resize(700, 560);
         window->show();
         QApplication::processEvents();
         viewer = child<HelpBrowser>("HilfeHTML");
         search = child<QLineEdit>("HilfeSuchText");
-    }
-
-    void TearDown() override { window.reset(); }
-
-    template <typename T>
-    T* child(const char* name)
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
     }
 
     QWidget* currentPage() { return child<QTabWidget>("PC")->currentWidget(); }
@@ -115,15 +85,6 @@ class HelpTest : public ::testing::Test {
     QString selected() { return viewer->textCursor().selectedText(); }
     int hitPosition() { return viewer->textCursor().selectionStart(); }
 
-    QTemporaryDir dir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    RecordingUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
-    std::unique_ptr<TTermine> window;
     HelpBrowser* viewer = nullptr;
     QLineEdit* search = nullptr;
 };

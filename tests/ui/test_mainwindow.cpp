@@ -1,25 +1,14 @@
 // The main window as a user meets it: the status text never cut, the window on the screen, a
 // close request of the window manager refused while NoClose is set, and every control of the
 // preview tab and the footer named for assistive technology.
-#include "calendar/dates.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
-#include "support/windowprobes.h"
+#include "support/windowfixture.h"
 #include "ui/statuspanel.h"
-#include "ui/ttermine.h"
 
 #include <QtTest/qtestspontaneevent.h>
-#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QWindow>
-#include <memory>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -28,17 +17,16 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
-using testing_support::IgnoredUrls;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowFixture {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
+        WindowFixture::SetUp();
         clock.set(DateTime::fromDay(dayNumber(2026, 12, 12), 12 * 60));
         QByteArray lines;
         for (int day = 1; day <= 28; ++day)
@@ -47,16 +35,10 @@ class MainWindowTest : public ::testing::Test {
         writeAll(programDir + "Pindor.ini", lines);
     }
 
-    void TearDown() override { window.reset(); }
-
     TTermine& open(const QByteArray& settings = {})
     {
-        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + settings);
-        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
-                                                             fileDialogs, launcher, programDir});
-        window->show();
-        QApplication::processEvents();
-        return *window;
+        writeSettings(settings);
+        return WindowFixture::open();
     }
 
     // A close request as the window manager sends it (the close box, Alt+F4).
@@ -69,17 +51,6 @@ class MainWindowTest : public ::testing::Test {
     }
 
     StatusPanel* panel0() { return window->findChild<StatusPanel*>("SBarPanel0"); }
-
-    QTemporaryDir dir;
-    QString programDir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
-    std::unique_ptr<TTermine> window;
 };
 
 TEST_F(MainWindowTest, StatusTextOfAYearIsShownWhole)

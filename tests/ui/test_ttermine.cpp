@@ -1,19 +1,10 @@
 // The main window under the offscreen platform with a fixed clock and recording sounds and
 // message boxes: activation, re-reading, month navigation, idle reset and closing.
-#include "calendar/dates.h"
 #include "calendar/markcalendar.h"
 #include "settings/settings.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
+#include "support/windowfixture.h"
 #include "ui/previewtreeview.h"
-#include "ui/ttermine.h"
 
-#include <gtest/gtest.h>
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -21,10 +12,8 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <memory>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -33,6 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
@@ -46,89 +36,28 @@ void reactivate(QWidget* window)
     QApplication::sendEvent(window, &activate);
 }
 
-class RecordingUrls : public UrlOpener {
-  public:
-    void openUrl(const QUrl& url) override { opened.push_back(url); }
-    std::vector<QUrl> opened;
-};
-
-// A message box that, like a real modal box, lets the window be activated while it is open.
-class ActivatingMessageBoxes : public RecordingMessageBoxes {
-  public:
-    QWidget* window = nullptr;
-    int openMs = 0;  // how long the user takes to close the box
-    void show(MessageKind kind, const QString& text) override
-    {
-        RecordingMessageBoxes::show(kind, text);
-        if (openMs > 0)
-            QTest::qWait(openMs);
-        if (window)
-            reactivate(window);
-    }
-};
-
-class TTermineTest : public ::testing::Test {
+class TTermineTest : public WindowFixture {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
-        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        WindowFixture::SetUp();
         writeAll(programDir + "Pindor.ini",
                  "10.05.2012! Heute im Plan\r\n"
                  "12.05.2012! Samstag\r\n"
                  "15.05.xxxx Jahrestag\r\n");
-        writeSettings("");
-    }
-
-    // Holidays are left out unless a test asks for them, to keep the trees short.
-    void writeSettings(const QByteArray& more)
-    {
-        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
-    }
-
-    void TearDown() override { window.reset(); }
-
-    TTermine& open()
-    {
-        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
-                                                             fileDialogs, launcher, programDir});
-        messages.window = window.get();
-        window->show();
-        QApplication::processEvents();
-        return *window;
-    }
-
-    template <typename T>
-    T* child(const char* name)
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    QStringList treeTexts()
-    {
-        QStringList texts;
-        auto* tree = child<QTreeWidget>("TreeErgebnis");
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            texts << (*it)->text(0);
-        return texts;
+        writeSettings();
+        // Like a real modal box, a box lets the window be activated while it is open.
+        messages.whileOpen = [this] {
+            if (boxOpenMs > 0)
+                QTest::qWait(boxOpenMs);
+            if (window)
+                reactivate(window.get());
+        };
     }
 
     DayNumber selected() { return child<TMarkCalendar>("Calendar1")->CalendarDate(); }
-    QString status() { return child<QLabel>("SBarPanel0")->text(); }
 
-    QTemporaryDir dir;
-    QString programDir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
-    ActivatingMessageBoxes messages;
-    RecordingUrls urls;
-    std::unique_ptr<TTermine> window;
+    int boxOpenMs = 0;  // how long the user takes to close a box
 };
 
 }  // namespace
@@ -172,7 +101,7 @@ TEST_F(TTermineTest, MessageBoxDuringActivationDoesNotStartASecondEvaluation)
 TEST_F(TTermineTest, ABoxClosedLateDoesNotStartTheEvaluationAgain)
 {
     writeAll(programDir + "Pindor.ini", "LOAD=fehlt.ini\r\n");
-    messages.openMs = 700;
+    boxOpenMs = 700;
     TTermine& w = open();
     reactivate(&w);  // the activation that closing the box causes
     EXPECT_EQ(w.evaluationCount(), 1);

@@ -1,83 +1,48 @@
 // The window with the real launcher on a test desktop: a file entry of the tree's menu starts the
 // desktop's editor (a script that adds a line to the file), and its end shows the edit.
-#include "calendar/dates.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
 #include "support/testdesktop.h"
-#include "support/windowprobes.h"
+#include "support/windowfixture.h"
 #include "system/gioprocesslauncher.h"
-#include "ui/ttermine.h"
 
-#include <gtest/gtest.h>
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <memory>
 
 using namespace pindor;
-using testing_support::IgnoredUrls;
-using testing_support::statusText;
 using testing_support::TestDesktop;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
 
-class TTermineEditorTest : public ::testing::Test {
+class TTermineEditorTest : public WindowFixture {
   protected:
     void SetUp() override
     {
         TestDesktop::instance();
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
+        WindowFixture::SetUp();
         release = programDir + "release";
         qputenv("PINDOR_EDITOR_RELEASE", QFile::encodeName(release));
         qputenv("PINDOR_EDITOR_APPEND", QByteArray("11.05.2012! Im Editor ergänzt"));
-        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
-        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n");
+        writeSettings();
     }
 
     void TearDown() override
     {
         writeAll(release, "");
-        window.reset();
+        WindowFixture::TearDown();
         qunsetenv("PINDOR_EDITOR_APPEND");
     }
 
-    TTermine& open()
+    // The real launcher in place of the recording one.
+    TTermineServices services() override
     {
-        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
-                                                             fileDialogs, launcher, programDir});
-        window->show();
-        QApplication::processEvents();
-        return *window;
+        return {clock, ticks, sounds, messages, urls, fileDialogs, realLauncher, programDir};
     }
 
-    void clickFileEntry(const QString& file)
-    {
-        EXPECT_TRUE(testing_support::clickFileEntry(window.get(), file)) << file.toStdString();
-    }
-
-    QString status() { return statusText(window.get()); }
-
-    QStringList treeTexts() { return testing_support::treeTexts(window.get()); }
-
-    QTemporaryDir dir;
-    QString programDir;
     QString release;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    GioProcessLauncher launcher;
-    std::unique_ptr<TTermine> window;
+    GioProcessLauncher realLauncher;
 };
 
 TEST_F(TTermineEditorTest, TheEditorsEditShowsOnceItEnds)

@@ -1,27 +1,15 @@
 // The window's management of appointment files: loading another main file, creating a new file
 // linked into the main file, and opening a file in the desktop's editor.
-#include "calendar/dates.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
-#include "support/windowprobes.h"
-#include "ui/ttermine.h"
+#include "support/windowfixture.h"
 
-#include <gtest/gtest.h>
-#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -30,41 +18,21 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 using namespace pindor;
 using testing_support::fileEntries;
-using testing_support::IgnoredUrls;
 using testing_support::readAll;
-using testing_support::statusText;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
 
-class TTermineFilesTest : public ::testing::Test {
+class TTermineFilesTest : public WindowFixture {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
-        clock.set(DateTime::fromDay(dayNumber(2012, 5, 10), 12 * 60));
+        WindowFixture::SetUp();
         writeAll(programDir + "Pindor.ini", "10.05.2012! Aus der Hauptdatei\r\n");
-        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n");
+        writeSettings();
     }
 
-    void TearDown() override { window.reset(); }
-
-    TTermine& open()
-    {
-        window = std::make_unique<TTermine>(TTermineServices{clock, ticks, sounds, messages, urls,
-                                                             fileDialogs, launcher, programDir});
-        window->show();
-        QApplication::processEvents();
-        return *window;
-    }
-
-    void writeSettings(const QByteArray& more)
-    {
-        writeAll(programDir + "PDRStart.ini", "[Start]\r\nShowFeasts=0\r\n" + more);
-    }
-
-    QString status() { return statusText(window.get()); }
     bool resetIdleRuns() { return window->findChild<QTimer*>("ResetIdle")->isActive(); }
 
     QStringList fileEntryCaptions()
@@ -74,23 +42,6 @@ class TTermineFilesTest : public ::testing::Test {
             captions << entry->text();
         return captions;
     }
-    void clickFileEntry(const QString& file)
-    {
-        EXPECT_TRUE(testing_support::clickFileEntry(window.get(), file)) << file.toStdString();
-    }
-
-    QStringList treeTexts() { return testing_support::treeTexts(window.get()); }
-
-    QTemporaryDir dir;
-    QString programDir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
-    std::unique_ptr<TTermine> window;
 };
 
 TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)

@@ -1,25 +1,14 @@
 // The window opens inside the available screen area: the placement rules on their own, and the
 // real window at scale factor 2 on a 1280 x 900 screen (640 x 450 logical pixels), where even the
 // smallest designed window does not fit.
-#include "calendar/dates.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
-#include "support/windowprobes.h"
-#include "ui/ttermine.h"
+#include "support/windowfixture.h"
 #include "ui/windowplacement.h"
 
-#include <gtest/gtest.h>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 using namespace pindor;
-using testing_support::IgnoredUrls;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
@@ -52,40 +41,29 @@ TEST(WindowPlacement, TooLargeOrOutsideIsShrunkAndMovedIn)
     EXPECT_EQ(fittedInto(QRect(-10, 420, 100, 50), Area), QRect(0, 400, 100, 50));
 }
 
-class ScaledWindowTest : public testing::TestWithParam<QByteArray> {
+class ScaledWindowTest : public WindowFixture, public testing::WithParamInterface<QByteArray> {
   protected:
     void SetUp() override
     {
         ASSERT_TRUE(ScaledScreen);
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
+        WindowFixture::SetUp();
         clock.set(DateTime::fromDay(dayNumber(2026, 12, 12), 12 * 60));
         writeAll(programDir + "Pindor.ini", "13.12.2026! Termin\r\n");
         writeAll(programDir + "PDRStart.ini", "[Start]\r\n" + GetParam());
     }
-
-    QTemporaryDir dir;
-    QString programDir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
 };
 
 TEST_P(ScaledWindowTest, OpensInsideTheAvailableArea)
 {
-    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TTermine& w = create();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
-    const QRect available = window.screen()->availableGeometry();
+    const QRect available = w.screen()->availableGeometry();
     ASSERT_EQ(available.size(), QSize(640, 450));
-    EXPECT_TRUE(available.contains(window.frameGeometry()))
-        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
-        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    EXPECT_TRUE(available.contains(w.frameGeometry()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width()
+        << "x" << w.frameGeometry().height();
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredGeometry, ScaledWindowTest,
