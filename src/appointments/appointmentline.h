@@ -53,7 +53,7 @@ struct DateLine {
     // letter or the weekday is out of range or column 14 is missing: the line then yields nothing.
     int week = -1;
     int interval = 0;
-    Weekday weekday;
+    Weekday weekday{};
     bool monthlyValid = false;
     // The day of each month a monthly line falls on: week 1 to 4 the first to fourth weekday,
     // 5 the last, a hand-written 6 the fifth in the months that have one; empty for other weeks.
