@@ -1,28 +1,18 @@
 // The window on a screen lower than its contents: scale factor 2 on a 1280 x 720 screen leaves
 // 640 x 360 logical pixels. The views shrink or scroll; the footer and the status bar stay on the
 // screen and within reach, and no page is squeezed until its controls overlap.
-#include "calendar/dates.h"
-#include "support/files.h"
-#include "support/manualclock.h"
-#include "support/qtapplicationenvironment.h"
-#include "support/recordingeffects.h"
-#include "support/recordingfiledialogs.h"
-#include "support/recordingprocesslauncher.h"
-#include "support/windowprobes.h"
-#include "ui/ttermine.h"
+#include "support/windowfixture.h"
 
-#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pindor;
-using testing_support::IgnoredUrls;
+using testing_support::WindowFixture;
 using testing_support::writeAll;
 
 namespace {
@@ -34,27 +24,16 @@ const bool SmallScreen = [] {
     return true;
 }();
 
-class SmallScreenTest : public testing::Test {
+class SmallScreenTest : public WindowFixture {
   protected:
     void SetUp() override
     {
         ASSERT_TRUE(SmallScreen);
-        ASSERT_TRUE(dir.isValid());
-        programDir = dir.path() + '/';
+        WindowFixture::SetUp();
         clock.set(DateTime::fromDay(dayNumber(2026, 12, 12), 12 * 60));
         writeAll(programDir + "Pindor.ini", "13.12.2026! Termin\r\n");
         writeAll(programDir + "PDRStart.ini", "[Start]\r\n");
     }
-
-    QTemporaryDir dir;
-    QString programDir;
-    ManualClock clock;
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
 };
 
 // Whether a click at the middle of `widget` reaches it: inside the window and not covered.
@@ -74,16 +53,16 @@ bool shownWhole(const QScrollArea& area, const QWidget* widget)
 
 TEST_F(SmallScreenTest, EveryTabFitsWithTheFooterAndStatusBarInReach)
 {
-    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TTermine& w = create();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
-    const QRect available = window.screen()->availableGeometry();
+    const QRect available = w.screen()->availableGeometry();
     ASSERT_EQ(available.size(), QSize(640, 360));
-    EXPECT_TRUE(available.contains(window.frameGeometry())) << window.frameGeometry().height();
+    EXPECT_TRUE(available.contains(w.frameGeometry())) << w.frameGeometry().height();
 
-    auto* tabs = window.findChild<QTabWidget*>("PC");
-    auto* close = window.findChild<QAbstractButton*>("Schliessen");
+    auto* tabs = w.findChild<QTabWidget*>("PC");
+    auto* close = w.findChild<QAbstractButton*>("Schliessen");
     ASSERT_NE(close, nullptr);
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
@@ -94,10 +73,10 @@ TEST_F(SmallScreenTest, EveryTabFitsWithTheFooterAndStatusBarInReach)
             << tabs->tabText(page).toStdString();
         for (const QAbstractButton* button :
              close->parentWidget()->findChildren<QAbstractButton*>())
-            EXPECT_TRUE(reachable(window, button))
+            EXPECT_TRUE(reachable(w, button))
                 << tabs->tabText(page).toStdString() << ": " << button->text().toStdString();
-        EXPECT_TRUE(window.rect().contains(
-            QRect(window.statusBar()->mapTo(&window, QPoint(0, 0)), window.statusBar()->size())))
+        EXPECT_TRUE(
+            w.rect().contains(QRect(w.statusBar()->mapTo(&w, QPoint(0, 0)), w.statusBar()->size())))
             << tabs->tabText(page).toStdString();
     }
 }
@@ -105,14 +84,14 @@ TEST_F(SmallScreenTest, EveryTabFitsWithTheFooterAndStatusBarInReach)
 // The calendar column is higher than the page: it scrolls, its controls one below the other.
 TEST_F(SmallScreenTest, CalendarColumnScrollsInsteadOfOverlapping)
 {
-    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir});
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TTermine& w = create();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
 
-    auto* calendar = window.findChild<QWidget*>("Calendar1");
-    auto* back = window.findChild<QWidget*>("BZurueck");
-    auto* area = window.findChild<QScrollArea*>("CalendarColumn");
+    auto* calendar = w.findChild<QWidget*>("Calendar1");
+    auto* back = w.findChild<QWidget*>("BZurueck");
+    auto* area = w.findChild<QScrollArea*>("CalendarColumn");
     ASSERT_NE(area, nullptr);
     const QWidget* column = area->widget();
     EXPECT_LE(calendar->mapTo(column, QPoint(0, calendar->height())).y(),
@@ -122,25 +101,25 @@ TEST_F(SmallScreenTest, CalendarColumnScrollsInsteadOfOverlapping)
     // The whole width of the column shows beside the scroll bar.
     EXPECT_GE(area->viewport()->width(), column->minimumSizeHint().width());
 
-    area->ensureWidgetVisible(window.findChild<QWidget*>("lbCopyright"));
+    area->ensureWidgetVisible(w.findChild<QWidget*>("lbCopyright"));
     QApplication::processEvents();
-    EXPECT_TRUE(reachable(window, window.findChild<QWidget*>("lbCopyright")));
+    EXPECT_TRUE(reachable(w, w.findChild<QWidget*>("lbCopyright")));
     area->ensureWidgetVisible(calendar);
     QApplication::processEvents();
-    EXPECT_TRUE(reachable(window, calendar));
+    EXPECT_TRUE(reachable(w, calendar));
 }
 
 // The tab key goes from the tree to the calendar, and the column scrolls it into view.
 TEST_F(SmallScreenTest, TabKeyScrollsTheCalendarIntoView)
 {
-    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir});
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TTermine& w = create();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QApplication::processEvents();
-    auto* area = window.findChild<QScrollArea*>("CalendarColumn");
-    auto* calendar = window.findChild<QWidget*>("Calendar1");
-    auto* tree = window.findChild<QWidget*>("TreeErgebnis");
+    auto* area = w.findChild<QScrollArea*>("CalendarColumn");
+    auto* calendar = w.findChild<QWidget*>("Calendar1");
+    auto* tree = w.findChild<QWidget*>("TreeErgebnis");
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     QApplication::processEvents();
     ASSERT_FALSE(shownWhole(*area, calendar));
