@@ -16,7 +16,7 @@ using Weekday = std::chrono::weekday;
 
 Weekday weekdayOf(DayNumber day);
 
-// Appointment files and holiday rules count 1 = Monday ... 7 = Sunday; empty for other numbers.
+// Appointment files count 1 = Monday ... 7 = Sunday; empty for other numbers.
 std::optional<Weekday> weekdayFromIsoNumber(int number);
 
 // The n-th (1 to 5) or the last given weekday of a month.
