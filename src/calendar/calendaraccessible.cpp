@@ -135,7 +135,7 @@ class CalendarAccessible : public QAccessibleWidget, public QAccessibleTableInte
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-        return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+        return cell ? calendar_->cellIndex(cell->columnIndex(), cell->rowIndex()) : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
@@ -213,7 +213,43 @@ QAccessibleInterface* calendarFactory(const QString&, QObject* object)
     return nullptr;
 }
 
+AccessibilityAnnouncer& announcer()
+{
+    static AccessibilityAnnouncer instance;
+    return instance;
+}
+
+void sendCellEvent(TMarkCalendar& calendar, QAccessible::Event type)
+{
+    // Without a listener the event would only create interfaces nobody asks for.
+    if (!announcer() && !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(&calendar, type);
+    event.setChild(calendar.cellIndex(calendar.currentCol(), calendar.currentRow()));
+    if (announcer())
+        announcer()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
+
+void announceSelectedDay(TMarkCalendar& calendar)
+{
+    sendCellEvent(calendar, QAccessible::Selection);
+    if (calendar.hasFocus())
+        sendCellEvent(calendar, QAccessible::Focus);
+}
+
+void announceFocusedDay(TMarkCalendar& calendar)
+{
+    sendCellEvent(calendar, QAccessible::Focus);
+}
+
+void setAccessibilityAnnouncer(AccessibilityAnnouncer value)
+{
+    announcer() = std::move(value);
+}
 
 void installCalendarAccessibility()
 {

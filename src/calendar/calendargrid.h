@@ -47,6 +47,9 @@ class CalendarGrid : public QFrame {
 
     // In widget coordinates; empty for a cell outside the grid.
     QRect cellRect(int col, int row) const;
+    // Cells counted row by row from the top left, the headings first: the child index under
+    // which assistive technology knows a cell.
+    int cellIndex(int col, int row) const { return row * colCount() + col; }
     // The cell under a point; empty over grid lines and outside the cells.
     std::optional<Cell> cellAt(const QPoint& pos) const;
 

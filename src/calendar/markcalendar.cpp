@@ -165,6 +165,26 @@ void TMarkCalendar::UpdateCalendar()
     FMonthOffset = layout.monthOffset();
     setCurrentCell(layout.columnOf(Day()), layout.rowOf(Day()));
     update();
+    announceSelectedDayOnce();
+}
+
+// A month step can keep the cell and a change of the week's first day the date: either is a
+// new selection. A hidden calendar has no one to tell; once shown, it is read as it is.
+void TMarkCalendar::announceSelectedDayOnce()
+{
+    const int cell = cellIndex(currentCol(), currentRow());
+    if (FDate == announcedDate_ && cell == announcedCell_)
+        return;
+    announcedDate_ = FDate;
+    announcedCell_ = cell;
+    if (isVisible())
+        announceSelectedDay(*this);
+}
+
+void TMarkCalendar::focusInEvent(QFocusEvent* event)
+{
+    CalendarGrid::focusInEvent(event);
+    announceFocusedDay(*this);
 }
 
 // --- the selected date ---

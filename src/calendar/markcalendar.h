@@ -123,6 +123,7 @@ class TMarkCalendar : public CalendarGrid {
     bool SelectCell(int ACol, int ARow) override;
     void Click() override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     // What the marks leave for the caption: its font and the brush it is drawn on.
@@ -137,6 +138,7 @@ class TMarkCalendar : public CalendarGrid {
     DayNumber today() const;
     void changeDate(int year, int month, int day);
     void fitCellsToClientSize();
+    void announceSelectedDayOnce();
     bool showsMarks(const MonthLayout& layout, int ACol, int ARow, DrawState AState) const;
     const TMarkEntry* markOfShownYear(int day) const;
     bool markedYearly(int day) const;  // a yearly mark of any year on this day of the month
@@ -153,6 +155,9 @@ class TMarkCalendar : public CalendarGrid {
     Weekday FStartOfWeek = std::chrono::Sunday;
     bool FUpdating = false;
     bool FUseCurrentDate = true;
+    // The selected date and cell that assistive technology was last told of.
+    DayNumber announcedDate_ = 0;
+    int announcedCell_ = -1;
     std::array<std::forward_list<TMarkEntry>, 12> MarkList;
     // Where each marked day of MarkList is, by month, so that setting a mark takes constant time
     // however many years are marked.

@@ -1,5 +1,6 @@
 // TMarkCalendar as a real widget: the selected date and its writers, picking days with the
 // mouse and the keyboard, and the marks as they appear on the painted control.
+#include "calendar/calendaraccessible.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "support/qtapplicationenvironment.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
@@ -574,3 +576,102 @@ TEST_P(CalendarFrameTest, OutermostDevicePixelsCarryTheLineColour)
 INSTANTIATE_TEST_SUITE_P(Scales, CalendarFrameTest,
                          testing::Values(FrameCase{1.0, 3}, FrameCase{1.5, 3}, FrameCase{1.5, 4},
                                          FrameCase{1.25, 5}, FrameCase{2.0, 3}));
+
+// --- assistive technology ---
+
+// An event as assistive technology receives it: its kind and the cell it names.
+struct Announcement {
+    QAccessible::Event type;
+    QString name;
+    QString description;
+    bool selected = false;
+};
+
+std::vector<Announcement> announcements;
+
+void PrintTo(const Announcement& a, std::ostream* out)
+{
+    *out << (a.type == QAccessible::Focus ? "focus " : "selection ") << a.name.toStdString();
+}
+
+// The cell is looked up as the desktop's bridge looks it up: through the event.
+void recordAnnouncement(QAccessibleEvent& event)
+{
+    QAccessibleInterface* cell = event.accessibleInterface();
+    ASSERT_TRUE(cell && cell->tableCellInterface());
+    announcements.push_back({event.type(), cell->text(QAccessible::Name),
+                             cell->text(QAccessible::Description), cell->state().selected});
+}
+
+class AnnouncementTest : public MarkCalendarTest {
+  protected:
+    void SetUp() override
+    {
+        MarkCalendarTest::SetUp();
+        setAccessibilityAnnouncer(recordAnnouncement);
+        announcements.clear();
+    }
+    void TearDown() override { setAccessibilityAnnouncer({}); }
+
+    // The days named by the announcements of one kind, in order.
+    static QStringList daysAnnounced(QAccessible::Event type)
+    {
+        QStringList days;
+        for (const Announcement& a : announcements) {
+            if (a.type == type)
+                days << a.name;
+        }
+        return days;
+    }
+
+    // The long dates of the selected cells announced, in order.
+    static QStringList datesSelected()
+    {
+        QStringList dates;
+        for (const Announcement& a : announcements) {
+            if (a.type == QAccessible::Selection && a.selected)
+                dates << a.description;
+        }
+        return dates;
+    }
+};
+
+TEST_F(AnnouncementTest, EveryNewDateSelectsTheCellOfItsDay)
+{
+    clickAt(cellOfDay(20));
+    EXPECT_EQ(datesSelected(), QStringList{"Mittwoch, 20. März 2024"});
+
+    // A month on the cell of the 20th is another one; a year on (2025) too.
+    calendar.NextMonth();
+    calendar.NextYear();
+    calendar.setCalendarDate(date(2025, 5, 20));
+    EXPECT_EQ(datesSelected(), (QStringList{"Mittwoch, 20. März 2024", "Samstag, 20. April 2024",
+                                            "Sonntag, 20. April 2025", "Dienstag, 20. Mai 2025"}));
+}
+
+TEST_F(AnnouncementTest, TheSameDateAgainIsNoNewSelection)
+{
+    calendar.setCalendarDate(date(2024, 3, 13));
+    clickAt(cellOfDay(13));
+    calendar.setStartOfWeek(std::chrono::Monday);
+    EXPECT_EQ(daysAnnounced(QAccessible::Selection), QStringList());
+}
+
+TEST_F(AnnouncementTest, ANewFirstDayOfTheWeekMovesTheSelectedCell)
+{
+    calendar.setStartOfWeek(std::chrono::Sunday);
+    EXPECT_EQ(daysAnnounced(QAccessible::Selection), QStringList{"13"});
+}
+
+TEST_F(AnnouncementTest, WithTheFocusTheSelectedDayIsTheFocusedOne)
+{
+    calendar.clearFocus();
+    calendar.setCalendarDate(date(2024, 3, 14));
+    EXPECT_EQ(daysAnnounced(QAccessible::Focus), QStringList());
+
+    calendar.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(calendar.hasFocus());
+    QTest::keyClick(&calendar, Qt::Key_Down);
+    EXPECT_EQ(daysAnnounced(QAccessible::Selection), (QStringList{"14", "21"}));
+    EXPECT_EQ(daysAnnounced(QAccessible::Focus), (QStringList{"14", "21"}));
+}
