@@ -411,8 +411,9 @@ TEST_F(EntryFormTest, OneLinePerKindIsWrittenAndShownAtOnce)
         expected += QByteArray(c.line) + "\r\n";
         EXPECT_EQ(readAll(mainFile()), expected) << c.kind;
         EXPECT_EQ(hint(), "") << c.kind;
-        if (*c.shown)
+        if (*c.shown) {
             EXPECT_TRUE(treeShows(c.shown)) << c.kind << treeTexts().join('|').toStdString();
+        }
     }
     EXPECT_EQ(variables()->findText("MESSE"), 2);
     EXPECT_EQ(sounds.events, NoSound);
