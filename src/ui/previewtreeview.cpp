@@ -37,6 +37,8 @@ PreviewTreeView::PreviewTreeView(QWidget* parent) : QTreeWidget(parent)
 
 void PreviewTreeView::showTree(const PreviewTree& tree)
 {
+    // A caller that suspended the drawing keeps it suspended until it resumes it.
+    const bool drawing = updatesEnabled();
     setUpdatesEnabled(false);
     clear();
     // The items are put together first and handed to the view in one step: inserting them one
@@ -57,7 +59,7 @@ void PreviewTreeView::showTree(const PreviewTree& tree)
     }
     addTopLevelItems(dayLines);
     expandAll();
-    setUpdatesEnabled(true);
+    setUpdatesEnabled(drawing);
 
     const bool hasFirst = tree.firstNode >= 0 && tree.firstNode < int(items.size());
     if (hasFirst) {

@@ -263,12 +263,13 @@ void TTermine::BuildTree()
     TreeErgebnis->showTree(tree);
     CapCurrDate->setText(tree.CapCurrDate);
     Jahr->setText(tree.Jahr);
-    setStatus(tree.status);
+    showStatus(tree.status);
 }
 
+// No "searching and sorting" hint here: no evaluation follows, the rebuild takes milliseconds,
+// and repainting the status bar at once would draw the old tree once more as well.
 void TTermine::Calendar1Change()
 {
-    setStatus(loadMessage(u"HXSortieren"));
     TreeErgebnis->setUpdatesEnabled(false);
     BuildTree();
     TreeErgebnis->setUpdatesEnabled(true);
@@ -288,6 +289,14 @@ void TTermine::setStatus(const QString& text)
 {
     statusPanel0_->showText(text);
     statusPanel0_->repaint();
+}
+
+// An immediate repaint draws every pending change of the window, not only the status bar, so
+// text that is shown right before control returns to the event loop is drawn with the window.
+void TTermine::showStatus(const QString& text)
+{
+    statusPanel0_->showText(text);
+    statusPanel0_->update();
 }
 
 void TTermine::setStatusDate(const QString& text)

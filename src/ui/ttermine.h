@@ -180,7 +180,8 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     // The common re-read of the files: evaluate, then the file menu and the tree.
     void evaluateAndShow();
     EvaluationInput evaluationInput() const;
-    void setStatus(const QString& text);
+    void setStatus(const QString& text);   // status panel 0, repainted at once
+    void showStatus(const QString& text);  // status panel 0, drawn with the window
     void setStatusDate(const QString& text);
     void showMessage(QStringView id, const QStringList& args = {});
     void PopupPrepare();

@@ -155,6 +155,39 @@ TEST_F(TTermineTest, TrackBarMovesToTheFirstOfTheMonth)
     }
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Dragging the track bar must not drop frames: a step rebuilds the tree twice but draws it
+// once, when control is back in the event loop.
+TEST_F(TTermineTest, AMonthStepDrawsTheTreeOnce)
+{
+    open();
+    QWidget* viewport = child<PreviewTreeView>("TreeErgebnis")->viewport();
+    auto* track = child<QSlider>("MonatTrackBar");
+    for (int position : {1, 2, -1}) {
+        SCOPED_TRACE(position);
+        QApplication::processEvents();
+        PaintCounter paints;
+        viewport->installEventFilter(&paints);
+        track->setValue(position);
+        EXPECT_EQ(paints.count, 0) << "drawn inside the handler";
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count, 1);
+        viewport->removeEventFilter(&paints);
+    }
+    EXPECT_EQ(status(), "Keine Termine vom 01.04.2012 bis 01.05.2012 ( 30 Tage)");
+}
+
 TEST_F(TTermineTest, StepButtonsBeepAtTheEndsOfTheRange)
 {
     open();
