@@ -270,6 +270,8 @@ void TTermine::BuildTree()
 // and repainting the status bar at once would draw the old tree once more as well.
 void TTermine::Calendar1Change()
 {
+    if (passingDate_)
+        return;
     TreeErgebnis->setUpdatesEnabled(false);
     BuildTree();
     TreeErgebnis->setUpdatesEnabled(true);

@@ -220,6 +220,9 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     int Preview = 30;
     int ResetInterval = 0;
     int LastTrackPos = 0;
+    // Set while the track bar writes the date it then moves to day 1: the views of that passing
+    // date would be replaced before they are ever drawn.
+    bool passingDate_ = false;
     std::uint32_t LastInput = 0;
     bool MaximizePending = false;
     int evaluationCount_ = 0;

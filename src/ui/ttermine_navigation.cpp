@@ -8,6 +8,7 @@
 #include "ttermine.h"
 
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSlider>
 
 namespace pindor {
@@ -27,8 +28,16 @@ void TTermine::MonatTrackBarChange(int position)
 {
     if (position != LastTrackPos) {
         const DayNumber target = addMonthsClamped(services_.clock.today(), position);
-        Calendar1->setCalendarDate(target);
-        Calendar1->setDay(1);
+        {
+            const QScopedValueRollback passing(passingDate_, true);
+            Calendar1->setCalendarDate(target);
+        }
+        // Moving to day 1 shows the month; where the date already is the 1st, nothing moves and
+        // the views are made for it here.
+        if (Calendar1->Day() == 1)
+            Calendar1Change();
+        else
+            Calendar1->setDay(1);
     }
     LastTrackPos = position;
 }

@@ -139,6 +139,7 @@ TEST_F(TTermineTest, TrackBarMovesToTheFirstOfTheMonth)
         {{2012, 5, 10}, 3, {2012, 8, 1}, "August 2012"},
         {{2012, 5, 10}, -4, {2012, 1, 1}, "Januar 2012"},
         {{2012, 1, 31}, 1, {2012, 2, 1}, "Februar 2012"},  // February has no 31st
+        {{2012, 5, 1}, 2, {2012, 7, 1}, "Juli 2012"},      // already on the 1st: one change
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.toStdString());
