@@ -348,25 +348,13 @@ bool TMarkCalendar::showsMarks(const MonthLayout& layout, int ACol, int ARow,
     return !(AState & Selected) && layout.holdsDay(ACol, ARow) && !MarksOfMonth(Month()).empty();
 }
 
-// The day's number is bold for a yearly appointment of any year; the rest of the marks are
-// those of the shown year.
-void TMarkCalendar::paintMarks(const QRect& ARect, int day, CaptionStyle& style)
-{
-    if (markedYearly(day))
-        style.font.setBold(true);
-    if (const TMarkEntry* entry = markOfShownYear(day))
-        paintMarksOf(*entry, ARect, style);
-}
-
 // In this order, so a later fill covers an earlier one and the bars and the ring lie on top
 // of the fills: a holiday from a loaded-in file ends grey, italic and underlined.
-void TMarkCalendar::paintMarksOf(const TMarkEntry& entry, const QRect& ARect, CaptionStyle& style)
+void TMarkCalendar::paintMarks(const QRect& ARect, int day, CaptionStyle& style)
 {
-    const TMarkTypeSet kinds = entry.MType;
+    const TMarkTypeSet kinds = MarksOfDay(day);
     if (kinds.contains(mtAlways))
         style.font.setBold(true);  // yearly: every year
-    if (entry.Year != Year())
-        return;
     if (kinds.contains(mtExternal)) {
         style.fill = colorFromTColor(FColorExternal);
         canvas().fillRect(ARect, style.fill);

@@ -143,7 +143,6 @@ class TMarkCalendar : public CalendarGrid {
     const TMarkEntry* markOfShownYear(int day) const;
     bool markedYearly(int day) const;  // a yearly mark of any year on this day of the month
     void paintMarks(const QRect& ARect, int day, CaptionStyle& style);
-    void paintMarksOf(const TMarkEntry& entry, const QRect& ARect, CaptionStyle& style);
     void paintBar(const QRect& ARect, quint32 color, int firstY);
     void paintRing(const QRect& ARect);
     void paintCaption(const QRect& ARect, const QString& text, const CaptionStyle& style);
