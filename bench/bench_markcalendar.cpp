@@ -5,7 +5,6 @@
 #include "calendar/markcalendar.h"
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QFileInfo>
 
 using namespace pindor;
@@ -47,13 +46,3 @@ BENCHMARK(BM_SetMarksOfSample)
     ->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

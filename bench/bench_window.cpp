@@ -122,13 +122,3 @@ void BM_TrackBarMonthChange(benchmark::State& state)
 BENCHMARK(BM_TrackBarMonthChange)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,13 @@
+// The entry point of benchmarks that build widgets: a QApplication on the offscreen platform.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
