@@ -38,7 +38,7 @@ const char* const Texts[] = {
 
 }  // namespace
 
-QByteArray generateAppointmentFile(int lines, unsigned seed)
+QByteArray generateAppointmentFile(int lines, unsigned seed, Mix mix)
 {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> kind(0, 19), text(0, 5), small(1, 9), cycle(7, 28);
@@ -92,7 +92,10 @@ QByteArray generateAppointmentFile(int lines, unsigned seed)
                 out += "REMINDER+" + std::to_string(small(rng)) + " " + t;
                 break;
             default:
-                out += "; Kommentar: " + t;
+                if (mix == Mix::ManyRepeats)
+                    out += recentDate(rng) + "*" + std::to_string(cycle(rng) / 2 + 1) + " " + t;
+                else
+                    out += "; Kommentar: " + t;
                 break;
         }
         out += "\r\n";

@@ -1,5 +1,6 @@
-// pindor-cli's `items` on mixed appointment files of 10,000 and 40,000 lines (Lookup 6, about
-// 19,000 and 77,000 items): the printing alone, and the whole process.
+// pindor-cli's `items` on mixed appointment files (Lookup 6): 10,000 everyday lines (about
+// 19,000 items), 10,000 lines with many short day cycles (about 85,000 items) and 40,000
+// everyday lines (about 74,000 items). The printing alone, and the whole process.
 #include "appointmentgenerator.h"
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
@@ -19,17 +20,19 @@ namespace {
 struct MixedFile {
     QTemporaryDir dir;
     QString path = dir.filePath("Pindor.ini");
-    explicit MixedFile(int lines)
+    // The benchmark's arguments: the number of lines and whether they repeat often.
+    explicit MixedFile(const benchmark::State& state)
     {
+        const auto mix = state.range(1) ? bench::Mix::ManyRepeats : bench::Mix::Everyday;
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(bench::generateAppointmentFile(lines));
+        file.write(bench::generateAppointmentFile(int(state.range(0)), 1, mix));
     }
 };
 
 void BM_PrintItems(benchmark::State& state)
 {
-    MixedFile file(int(state.range(0)));
+    MixedFile file(state);
     EvaluationInput input;
     input.today = dayNumber(2026, 12, 12);
     input.selectedDate = input.today;
@@ -49,11 +52,19 @@ void BM_PrintItems(benchmark::State& state)
     state.counters["items"] = double(lists.ResultList.size());
     state.counters["bytes"] = double(sink.pos());
 }
-BENCHMARK(BM_PrintItems)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+void mixedFiles(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgNames({"lines", "repeats"})
+        ->Args({10000, 0})
+        ->Args({10000, 1})
+        ->Args({40000, 0})
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_PrintItems)->Apply(mixedFiles);
 
 void BM_ItemsWholeProcess(benchmark::State& state)
 {
-    MixedFile file(int(state.range(0)));
+    MixedFile file(state);
     const QString program = QCoreApplication::applicationDirPath() + "/pindor-cli";
     const QStringList arguments = {"--home",  file.dir.path(), "--date", "2026-12-12",
                                    "--today", "2026-12-12",    "items"};
@@ -69,11 +80,7 @@ void BM_ItemsWholeProcess(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_ItemsWholeProcess)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_ItemsWholeProcess)->Apply(mixedFiles)->UseRealTime();
 
 }  // namespace
 
