@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -69,27 +71,57 @@ TEST(CompareListenItems, SortsADayAsTheViewsExpect)
 }
 
 // Many ties on every rule, so that a sort that is not stable or that ranks a field wrongly
-// shows; each item's text is its place in the unsorted list.
+// shows; each item's text is its place in the unsorted list. The spreads give keys of one word
+// and, where moments and entry numbers span too many bits for that, of two.
 TEST(SortListenItems, GivesTheOrderOfAStableSort)
 {
-    std::mt19937 random(7);
-    const TMarkTypeSet marks[] = {mtAlways, mtOnce, mtPublicHoliday, mtSession, mtRepeat,
+    struct Spread {
+        const char* why;
+        std::function<DateTime(std::mt19937&)> when;
+        std::vector<std::int32_t> entries;
+    };
+    const Spread spreads[] = {
+        {"a week, a few entry numbers",
+         [](std::mt19937& random) {
+             return Day.addDays(int(random() % 7) - 3).addMinutes(int(random() % 3));
+         },
+         {-1, 0, 1, 2, 3}},
+        {"the whole calendar, extreme entry numbers",
+         [](std::mt19937& random) {
+             const auto day = DayNumber(MinDay + std::int64_t(random() % (MaxDay - MinDay + 1)));
+             return DateTime::fromDay(day, int(random() % 1440));
+         },
+         {std::numeric_limits<std::int32_t>::min(), -1, 0, 1,
+          std::numeric_limits<std::int32_t>::max()}},
+        {"minutes around the epoch",
+         [](std::mt19937& random) { return DateTime{std::int64_t(random() % 4001) - 2000}; },
+         {0, 1, 2}},
+    };
+    const TMarkTypeSet marks[] = {mtAlways,
+                                  mtOnce,
+                                  mtPublicHoliday,
+                                  mtSession,
+                                  mtRepeat,
                                   TMarkTypeSet(mtOnce) | mtExternal,
                                   TMarkTypeSet(mtSession) | mtExternal};
-    std::vector<TListenItem> items;
-    for (int i = 0; i < 5000; ++i) {
-        const DateTime when = Day.addDays(int(random() % 7) - 3).addMinutes(int(random() % 3));
-        const int id = int(random() % 5) - 1;
-        items.push_back(item(when, marks[random() % std::size(marks)], id));
-        items.back().IDat = QString::number(i);
-    }
-    std::vector<TListenItem> expected = items;
-    std::stable_sort(expected.begin(), expected.end(), listenItemLess);
+    for (const Spread& spread : spreads) {
+        SCOPED_TRACE(spread.why);
+        std::mt19937 random(7);
+        std::vector<TListenItem> items;
+        for (int i = 0; i < 5000; ++i) {
+            const DateTime when = spread.when(random);
+            const std::int32_t id = spread.entries[random() % spread.entries.size()];
+            items.push_back(item(when, marks[random() % std::size(marks)], id));
+            items.back().IDat = QString::number(i);
+        }
+        std::vector<TListenItem> expected = items;
+        std::stable_sort(expected.begin(), expected.end(), listenItemLess);
 
-    sortListenItems(items);
-    ASSERT_EQ(items.size(), expected.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        ASSERT_EQ(items[i].IDat, expected[i].IDat) << "place " << i;
+        sortListenItems(items);
+        ASSERT_EQ(items.size(), expected.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            ASSERT_EQ(items[i].IDat, expected[i].IDat) << "place " << i;
+    }
 }
 
 TEST(SortListenItems, KeepsMinutesBeforeTheEpochInOrder)
