@@ -313,8 +313,14 @@ void Evaluation::sortAndMark()
     std::vector<TListenItem>& items = lists_.ResultList;
     // Equal items keep the order in which they were made.
     sortListenItems(items);
+    // In list order most items share the day of the one before.
+    DayNumber day = 0;
+    YearMonthDay ymd = toYmd(day);
     for (const TListenItem& item : items) {
-        const YearMonthDay ymd = toYmd(item.Datum.day());
+        if (item.Datum.day() != day) {
+            day = item.Datum.day();
+            ymd = toYmd(day);
+        }
         effects_.setMark(ymd.day, ymd.month, ymd.year, item.MType);
     }
     effects_.marksDone();
