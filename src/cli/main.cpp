@@ -6,7 +6,7 @@
 #include "system/clock.h"
 #include "system/programdir.h"
 
-#include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 
@@ -15,13 +15,17 @@ int main(int argc, char* argv[])
     using namespace pindor;
 
     keepFreedMemoryForReuse();
-    QCoreApplication app(argc, argv);
+    // No QCoreApplication: the tool has no event loop, and making one costs a millisecond of
+    // every run.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    const auto parsed = parseCliOptions(app.arguments().mid(1));
+    const auto parsed = parseCliOptions(arguments);
     if (const auto* error = std::get_if<QString>(&parsed)) {
         err << "pindor-cli: " << *error << "; " << cliUsage() << '\n';
         return 2;
