@@ -285,8 +285,11 @@ std::optional<QString> useDirectivePath(QStringView line)
 
 TimeSuffix cutTimeSuffix(QStringView& line)
 {
-    static constexpr QLatin1StringView marker("&time=");
-    const qsizetype at = line.indexOf(marker);
+    static constexpr QStringView marker(u"&time=");
+    // Every line is searched: looking for the first character alone is much quicker.
+    qsizetype at = line.indexOf(marker.front());
+    while (at >= 0 && !line.sliced(at).startsWith(marker))
+        at = line.indexOf(marker.front(), at + 1);
     if (at < 0)
         return {};
     const std::optional<int> hours = twoDigitNumber(line, at + marker.size());

@@ -338,6 +338,7 @@ TEST(TimeSuffix, HoursAndMinutesAndCut)
         {"X&time=25:61", 25, 61, "X"},  // impossible times are left to the evaluation
         {"X&time=10:00&time=11:00", 10, 0, "X"},
         {"X&Time=09:30", 0, 0, "X&Time=09:30"},
+        {"Hin & her &&time=08:15", 8, 15, "Hin & her &"},
         {"Kein Suffix", 0, 0, "Kein Suffix"},
     };
     for (const Case& c : cases) {
