@@ -65,42 +65,53 @@ bool fourAscii(const char16_t* p)
     return (units & 0xFF80FF80FF80FF80) == 0;
 }
 
+// Writes the character at p as UTF-8, moves p past it and returns the end. A surrogate without
+// its partner becomes U+FFFD.
+char* writeCharacter(char* out, const char16_t*& p, const char16_t* end)
+{
+    const char32_t unit = *p++;
+    if (unit < 0x80) {
+        *out++ = char(unit);
+    } else if (unit < 0x800) {
+        *out++ = char(0xC0 | (unit >> 6));
+        *out++ = char(0x80 | (unit & 0x3F));
+    } else if (QChar::isHighSurrogate(unit) && p < end && QChar::isLowSurrogate(*p)) {
+        const char32_t c = QChar::surrogateToUcs4(char16_t(unit), *p++);
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    } else {
+        const char32_t c = QChar::isSurrogate(unit) ? char32_t(QChar::ReplacementCharacter) : unit;
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 // Writes `text` as UTF-8 and returns the end; at most three bytes per UTF-16 unit. A surrogate
 // without its partner becomes U+FFFD, also at the end of the text, so that nothing of one line
-// is carried into the next.
+// is carried into the next. Texts are taken four units at a time: ASCII as it is, anything else
+// character by character.
 char* writeUtf8(char* out, QStringView text)
 {
     const char16_t* p = text.utf16();
     const char16_t* const end = p + text.size();
-    while (p < end) {
-        while (end - p >= 4 && fourAscii(p)) {
+    while (end - p >= 4) {
+        if (fourAscii(p)) {
             for (int k = 0; k < 4; ++k)
                 out[k] = char(p[k]);
             p += 4;
             out += 4;
+            continue;
         }
-        if (p == end)
-            break;
-        const char32_t unit = *p++;
-        if (unit < 0x80) {
-            *out++ = char(unit);
-        } else if (unit < 0x800) {
-            *out++ = char(0xC0 | (unit >> 6));
-            *out++ = char(0x80 | (unit & 0x3F));
-        } else if (QChar::isHighSurrogate(unit) && p < end && QChar::isLowSurrogate(*p)) {
-            const char32_t c = QChar::surrogateToUcs4(char16_t(unit), *p++);
-            *out++ = char(0xF0 | (c >> 18));
-            *out++ = char(0x80 | ((c >> 12) & 0x3F));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
-        } else {
-            const char32_t c =
-                QChar::isSurrogate(unit) ? char32_t(QChar::ReplacementCharacter) : unit;
-            *out++ = char(0xE0 | (c >> 12));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
-        }
+        // A pair of surrogates that begins last may end one unit later.
+        for (const char16_t* const stop = p + 4; p < stop;)
+            out = writeCharacter(out, p, end);
     }
+    while (p < end)
+        out = writeCharacter(out, p, end);
     return out;
 }
 
