@@ -4,6 +4,7 @@
 #include "calendar/weekday.h"
 #include "evaluation.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 
 namespace pindor {
@@ -106,7 +107,7 @@ void appendYearly(const DateLine& line, const EvaluationWindow& window, LineOutp
             continue;
         if (line.hasYear())
             out.add(out.at(*day),
-                    out.text() + QStringLiteral(" (") + QString::number(y - line.year) + u')');
+                    QString(out.text() % u" (" % QString::number(y - line.year) % u')'));
         else
             out.add(*day);
     }
@@ -180,8 +181,8 @@ void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutpu
     if (!base || !line.hasOffset || line.offset < 0)
         return;
     const long long n = line.offset;
-    const QString suffix = QString::number(n) + u']';
-    out.add(out.at(*base), out.text() + QStringLiteral(" [a") + suffix);
+    const QString suffix = QString::number(n) % u']';
+    out.add(out.at(*base), QString(out.text() % u" [a" % suffix));
     if (n == 0)
         return;  // a cycle of length 0 would never move on
 
@@ -194,7 +195,7 @@ void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutpu
         const std::int64_t missing = windowStart.minutes - j;
         j += (missing + step - 1) / step * step;
     }
-    const QString repeatText = out.text() + QStringLiteral(" [\u00e1") + suffix;
+    const QString repeatText = out.text() % u" [\u00e1" % suffix;
     for (; j <= windowEnd.minutes && !out.full(); j += step)
         out.add(DateTime{j}, repeatText);
 }
