@@ -103,7 +103,8 @@ std::optional<NarrowLayout> narrowLayout(const std::vector<TListenItem>& items)
         layout.entryShift + bitsFor(std::uint64_t(std::int64_t(lastEntry) - firstEntry));
     layout.momentShift = layout.rankShift + RankBits;
     const int momentBits = bitsFor(orderPreserving(lastMinute) - orderPreserving(firstMinute));
-    if (layout.momentShift + momentBits > 64)
+    // A shift by the whole word is undefined, even for a moment that is always 0.
+    if (layout.momentShift >= 64 || layout.momentShift + momentBits > 64)
         return std::nullopt;
     return layout;
 }
