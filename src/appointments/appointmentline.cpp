@@ -285,7 +285,7 @@ std::optional<QString> useDirectivePath(QStringView line)
 
 TimeSuffix cutTimeSuffix(QStringView& line)
 {
-    static constexpr QStringView marker(u"&time=");
+    constexpr QStringView marker = TimeSuffixMarker;
     // Every line is searched: looking for the first character alone is much quicker.
     qsizetype at = line.indexOf(marker.front());
     while (at >= 0 && !line.sliced(at).startsWith(marker))

@@ -75,6 +75,9 @@ struct TimeSuffix {
 // "USE=" in columns 1 to 4 (any letter case): the path, the rest of the line unchanged.
 std::optional<QString> useDirectivePath(QStringView line);
 
+// The keyword of a line's time of day: "&time=hh:mm".
+inline constexpr QStringView TimeSuffixMarker = u"&time=";
+
 // Finds the first "&time=", cuts the line there and returns hours and minutes
 // (00:00 when absent or when either is not a number).
 TimeSuffix cutTimeSuffix(QStringView& line);

@@ -53,11 +53,9 @@ inline const EntryKindInfo* entryKindInfo(int kind)
     return kind >= 0 && kind < EntryKindCount ? &EntryKinds[std::size_t(kind)] : nullptr;
 }
 
-// Items of the monthly rule's three lists.
+// Items of the monthly rule's week and interval lists; the weekday list names Monday to Sunday.
 inline constexpr std::array<QStringView, 5> MonthlyWeeks = {u"ersten", u"zweiten", u"dritten",
                                                             u"vierten", u"letzten"};
-inline constexpr std::array<QStringView, 7> MonthlyWeekdays = {
-    u"Montag", u"Dienstag", u"Mittwoch", u"Donnerstag", u"Freitag", u"Samstag", u"Sonntag"};
 inline constexpr std::array<QStringView, 12> MonthlyIntervals = {
     u"Monat",   u"2. Mon.", u"3. Mon.", u"4. Mon.",  u"5. Mon.",  u"6. Mon.",
     u"7. Mon.", u"8. Mon.", u"9. Mon.", u"10. Mon.", u"11. Mon.", u"12. Mon."};

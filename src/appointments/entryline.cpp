@@ -1,5 +1,6 @@
 #include "entryline.h"
 
+#include "appointmentline.h"
 #include "entryfields.h"
 #include "entrykinds.h"
 
@@ -10,8 +11,6 @@
 namespace pindor {
 
 namespace {
-
-constexpr QStringView TimeSuffix = u"&time=";
 
 bool isTrimmed(QChar c)
 {
@@ -142,7 +141,7 @@ EntryOutcome composeEntryLine(EntryForm form, DayNumber today)
     if (form.time != EmptyTimeField) {
         if (!timeRefusal(form.time).isEmpty())
             return refuse(outcome, u"ErrZeitangabe", EntryFocus::Time);
-        line += TimeSuffix.toString() + form.time;
+        line += TimeSuffixMarker.toString() + form.time;
     }
     outcome.line = line;
     return outcome;

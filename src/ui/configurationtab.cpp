@@ -225,11 +225,16 @@ QWidget* ConfigurationTab::createFileField(QWidget* edit)
 QWidget* ConfigurationTab::createSystemArea()
 {
     // The autostart and launcher controls are put here by their own widget.
-    auto* area = new QWidget;
-    area->setObjectName(QStringLiteral("kfSystem"));
-    auto* layout = new QVBoxLayout(area);
+    systemArea_ = new QWidget;
+    systemArea_->setObjectName(QStringLiteral("kfSystem"));
+    auto* layout = new QVBoxLayout(systemArea_);
     layout->setContentsMargins(0, 0, 0, 0);
-    return area;
+    return systemArea_;
+}
+
+void ConfigurationTab::addSystemControls(QWidget* controls)
+{
+    systemArea_->layout()->addWidget(controls);
 }
 
 void ConfigurationTab::makePanelHeadersReachable()

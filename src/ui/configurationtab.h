@@ -31,6 +31,8 @@ class ConfigurationTab : public QWidget {
 
     // The summer-time end lists take copies of the start lists while they are empty.
     void copyEmptyChoices();
+    // Puts the autostart and launcher controls in the place the tab keeps for them.
+    void addSystemControls(QWidget* controls);
     // The colour pickers show the default colours; nothing is saved.
     void kfStFarbenClick();
 
@@ -51,6 +53,7 @@ class ConfigurationTab : public QWidget {
     void makePanelHeadersReachable();
 
     QToolBox* panels_ = nullptr;
+    QWidget* systemArea_ = nullptr;
     std::array<QWidget*, SettingKeyCount> controls_{};
 };
 

@@ -206,7 +206,6 @@ class TTermine : public QMainWindow, private EvaluationEffects {
     bool addEntry();
     void refuseEntry(QStringView id, QWidget* focus);
     void showEntryHint(QStringView id, const QStringList& args = {});
-    bool stayOnEntryTab() const;
     int chosenKind() const;
 
     const TTermineServices services_;

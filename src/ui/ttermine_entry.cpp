@@ -12,7 +12,6 @@
 #include "ttermine.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -244,7 +243,7 @@ void TTermine::BtnOKClick()
         ResetIdle->start();
     if (!reloaded)
         return;
-    if (stayOnEntryTab())
+    if (stayInEntryForm())
         pcNeuShow();
     else
         PC->setCurrentWidget(pcTermine);
@@ -316,13 +315,6 @@ void TTermine::refuseEntry(QStringView id, QWidget* focus)
     showEntryHint(id);
     if (focus)
         focus->setFocus();
-}
-
-bool TTermine::stayOnEntryTab() const
-{
-    // "In der Termineingabe bleiben" on the configuration tab, as it is checked now.
-    const auto* stay = findChild<QCheckBox*>(QStringLiteral("kfEinzelneTermineingabe"));
-    return stay && stay->isChecked();
 }
 
 }  // namespace pindor

@@ -1,5 +1,6 @@
 // The controls of the tab "Neuer Termin" and their layout.
 #include "appointments/entrykinds.h"
+#include "calendar/dateformat.h"
 #include "calendar/markcalendar.h"
 #include "helpcontext.h"
 #include "tmaskedital.h"
@@ -54,14 +55,23 @@ Control* control(Control* widget, const QString& name, const QString& accessible
     return widget;
 }
 
-template <std::size_t N>
-QComboBox* centredList(const std::array<QStringView, N>& items)
+template <typename Items>
+QComboBox* centredList(const Items& items)
 {
     auto* list = new QComboBox;
-    for (QStringView item : items)
-        list->addItem(item.toString());
+    for (const auto& item : items)
+        list->addItem(QStringView(item).toString());
     list->setCurrentIndex(-1);
     return list;
+}
+
+// Monday to Sunday, in the order of the file's weekday digits 1 to 7.
+QStringList weekdayNames()
+{
+    QStringList names;
+    for (int digit = 1; digit <= 7; ++digit)
+        names.append(germanWeekdayName(*weekdayFromIsoNumber(digit)));
+    return names;
 }
 
 // Wide enough for `chars` characters of the field's font and the frame around them.
@@ -174,7 +184,7 @@ QWidget* TTermine::createMonthlyPanel()
     entry_.pNTMonat->setObjectName(QStringLiteral("pNTMonat"));
     entry_.cNTWo = control(centredList(MonthlyWeeks), QStringLiteral("cNTWo"),
                            QStringLiteral("Woche des Monats"), HelpWeek);
-    entry_.cNTTag = control(centredList(MonthlyWeekdays), QStringLiteral("cNTTag"),
+    entry_.cNTTag = control(centredList(weekdayNames()), QStringLiteral("cNTTag"),
                             QStringLiteral("Wochentag"), HelpWeekday);
     entry_.cNTMon = control(centredList(MonthlyIntervals), QStringLiteral("cNTMon"),
                             QStringLiteral("Monatsabstand"), HelpInterval);

@@ -1,9 +1,9 @@
 // The autostart and launcher controls, in the place the configuration tab keeps for them.
+#include "configurationtab.h"
 #include "programlinkspanel.h"
 #include "ttermine.h"
 
 #include <QCoreApplication>
-#include <QLayout>
 
 namespace pindor {
 
@@ -16,12 +16,9 @@ const QString InstalledIconName = QStringLiteral("org.pindor.Pindor");
 
 void TTermine::placeProgramLinks()
 {
-    auto* area = findChild<QWidget*>(QStringLiteral("kfSystem"));
-    if (!area || !area->layout())
-        return;
     const ProgramLinkSetup setup{QProcessEnvironment::systemEnvironment(),
                                  {QCoreApplication::applicationFilePath(), InstalledIconName}};
-    area->layout()->addWidget(new ProgramLinksPanel(services_.messages, setup));
+    pcKonfiguration->addSystemControls(new ProgramLinksPanel(services_.messages, setup));
 }
 
 }  // namespace pindor
