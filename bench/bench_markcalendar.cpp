@@ -3,6 +3,7 @@
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
+#include "system/clock.h"
 
 #include <benchmark/benchmark.h>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ std::vector<TListenItem> sampleItems(int lookup)
 void BM_SetMarksOfSample(benchmark::State& state)
 {
     const std::vector<TListenItem> items = sampleItems(int(state.range(0)));
-    TMarkCalendar calendar(nullptr);
+    const SystemClock clock;
+    TMarkCalendar calendar(clock);
     for (auto _ : state) {
         calendar.DelMarks();
         for (const TListenItem& item : items) {

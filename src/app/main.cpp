@@ -12,6 +12,7 @@
 #include "system/qtsounds.h"
 #include "system/ticks.h"
 #include "ui/hintdelaystyle.h"
+#include "ui/screenshot.h"
 #include "ui/ttermine.h"
 
 #include <QApplication>
@@ -60,6 +61,9 @@ int main(int argc, char* argv[])
     QtFileDialogs fileDialogs;
     GioProcessLauncher launcher;
     TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir.path});
+    QObject::connect(
+        &window, &TTermine::firstEvaluationShown, &window,
+        [&window] { scheduleScreenshotIfRequested(&window); }, Qt::SingleShotConnection);
     window.show();
     app.exec();
     return 0;

@@ -1,8 +1,8 @@
 #include "markcalendar.h"
 
 #include "calendar/calendaraccessible.h"
+#include "calendar/clock.h"
 #include "calendar/dates.h"
-#include "system/clock.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,17 +25,10 @@ bool isMonth(int month)
     return month >= 1 && month <= 12;
 }
 
-const Clock& systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-
 }  // namespace
 
-TMarkCalendar::TMarkCalendar(const Clock* clock, QWidget* parent)
-    : CalendarGrid(MonthLayout::ColCount, MonthLayout::RowCount, 1, parent),
-      clock_(clock ? clock : &systemClock())
+TMarkCalendar::TMarkCalendar(const Clock& clock, QWidget* parent)
+    : CalendarGrid(MonthLayout::ColCount, MonthLayout::RowCount, 1, parent), clock_(clock)
 {
     installCalendarAccessibility();
     FDate = today();
@@ -50,7 +43,7 @@ TMarkCalendar::~TMarkCalendar()
 
 DayNumber TMarkCalendar::today() const
 {
-    return clock_->today();
+    return clock_.today();
 }
 
 // --- marks ---

@@ -34,8 +34,8 @@ class TMarkCalendar : public CalendarGrid {
     Q_OBJECT
 
   public:
-    // Today comes from `clock` (the system clock when null), which must outlive the calendar.
-    explicit TMarkCalendar(const Clock* clock, QWidget* parent = nullptr);
+    // Today comes from `clock`, which must outlive the calendar.
+    explicit TMarkCalendar(const Clock& clock, QWidget* parent = nullptr);
     ~TMarkCalendar() override;
 
     // Marks. A month outside 1..12 is ignored; Day and Year are taken as given.
@@ -147,7 +147,7 @@ class TMarkCalendar : public CalendarGrid {
     void paintRing(const QRect& ARect);
     void paintCaption(const QRect& ARect, const QString& text, const CaptionStyle& style);
 
-    const Clock* clock_;
+    const Clock& clock_;
     DayNumber FDate = 0;
     int FMonthOffset = 1;
     bool FReadOnly = false;

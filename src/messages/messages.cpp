@@ -208,4 +208,10 @@ CatalogueMessage catalogueMessage(QStringView id, const QStringList& args)
     return CatalogueMessage{id.toString(), messageKind(id), loadMessage(id, args)};
 }
 
+void showMessage(MessageBoxes& boxes, QStringView id, const QStringList& args)
+{
+    const CatalogueMessage shown = catalogueMessage(id, args);
+    boxes.show(shown.kind, shown.text);
+}
+
 }  // namespace pindor

@@ -30,5 +30,7 @@ struct CatalogueMessage {
 };
 // The message `id` with the kind the catalogue gives it and its text filled with `args`.
 CatalogueMessage catalogueMessage(QStringView id, const QStringList& args = {});
+// Shows the message in a box of its kind.
+void showMessage(MessageBoxes& boxes, QStringView id, const QStringList& args = {});
 
 }  // namespace pindor

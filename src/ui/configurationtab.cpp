@@ -25,14 +25,12 @@ using enum SettingKey;
 
 struct ConfigurationTab::Panel {
     QString title;
-    int helpContext = 0;
+    HelpTopic helpContext = HelpTopic::Configuration;
     std::vector<SettingKey> keys;
 };
 
 namespace {
 
-constexpr int TabHelpContext = 3000;
-constexpr int SaveHelpContext = 3070;
 constexpr int OpenPanelAtStart = 4;  // "Termine"
 // A blank special text: a spin box shows its lowest value (a Preview of 0) as an empty field.
 const QString BlankText = QStringLiteral(" ");
@@ -91,23 +89,27 @@ QString comboText(const SettingRow& row, const QComboBox* combo)
 ConfigurationTab::ConfigurationTab(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pcKonfiguration"));
-    setHelpContext(this, TabHelpContext);
+    setHelpContext(this, HelpTopic::Configuration);
 
     panels_ = new QToolBox;
     panels_->setObjectName(QStringLiteral("kfPanels"));
     const Panel panels[] = {
-        {QStringLiteral("Vorschauliste"), 3010, {Preview, Fontsize, Resettime, Lookup}},
+        {QStringLiteral("Vorschauliste"),
+         HelpTopic::PreviewSettings,
+         {Preview, Fontsize, Resettime, Lookup}},
         {QStringLiteral("Sonne und Mond"),
-         3020,
+         HelpTopic::SunSettings,
          {Longitude, Latitude, StartMonth, StartDay, EndMonth, EndDay, Offset}},
         {QStringLiteral("Farben"),
-         3030,
+         HelpTopic::Colours,
          {ColorOnce, ColorRepeat, ColorSession, ColorExternal, ColorFeasts}},
         {QStringLiteral("Programm-Fenster"),
-         3040,
+         HelpTopic::WindowSettings,
          {WW, WH, WL, WT, Winsize, Fullscreen, NoClose, ConfigHidden}},
-        {QStringLiteral("Termine"), 3050, {NewDefault, OnlyOne, File, AllowEdit}},
-        {QStringLiteral("Feiertage"), 3060, {ShowFeasts, FeastsD, FeastsUS}},
+        {QStringLiteral("Termine"),
+         HelpTopic::AppointmentSettings,
+         {NewDefault, OnlyOne, File, AllowEdit}},
+        {QStringLiteral("Feiertage"), HelpTopic::HolidaySettings, {ShowFeasts, FeastsD, FeastsUS}},
     };
     for (const Panel& panel : panels)
         panels_->addItem(createPanel(panel), panel.title);
@@ -117,7 +119,7 @@ ConfigurationTab::ConfigurationTab(QWidget* parent) : QWidget(parent)
     auto* save = new QPushButton(QStringLiteral("Konfiguration speichern"));
     save->setObjectName(QStringLiteral("kfSichern"));
     save->setAccessibleName(save->text());
-    setHelpContext(save, SaveHelpContext);
+    setHelpContext(save, HelpTopic::SaveSettings);
     connect(save, &QPushButton::clicked, this, &ConfigurationTab::kfSichernClicked);
 
     auto* column = new QVBoxLayout;
@@ -132,7 +134,7 @@ ConfigurationTab::ConfigurationTab(QWidget* parent) : QWidget(parent)
 QWidget* ConfigurationTab::createPanel(const Panel& panel)
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("kfPanel%1").arg(panel.helpContext));
+    page->setObjectName(QStringLiteral("kfPanel%1").arg(int(panel.helpContext)));
     setHelpContext(page, panel.helpContext);
     auto* layout = new QFormLayout(page);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

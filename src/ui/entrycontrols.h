@@ -36,6 +36,17 @@ struct EntryControls {
     QComboBox* ctFiles = nullptr;
     QPushButton* Laden = nullptr;
     QPushButton* btNeueDatei = nullptr;
+
+    // Creates the controls and lays them out on `page`, with their names, help contexts and tab
+    // order.
+    void setUp(QWidget* page);
+
+  private:
+    QWidget* createFields();
+    void createDateAndTimeFields();
+    QWidget* createMonthlyPanel();
+    QWidget* createAddRow();
+    QWidget* createFileButtons();
 };
 
 }  // namespace pindor

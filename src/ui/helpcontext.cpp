@@ -11,9 +11,9 @@ constexpr const char* HelpContextProperty = "helpContext";
 
 }  // namespace
 
-void setHelpContext(QWidget* widget, int context)
+void setHelpContext(QWidget* widget, HelpTopic topic)
 {
-    widget->setProperty(HelpContextProperty, context);
+    widget->setProperty(HelpContextProperty, int(topic));
 }
 
 int helpContextOf(const QWidget* widget)

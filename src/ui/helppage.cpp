@@ -22,8 +22,6 @@ namespace pindor {
 
 namespace {
 
-constexpr int HelpOnHelpContext = 2;
-constexpr int ContentsContext = 1;
 constexpr int NotFoundToneHz = 880;
 constexpr int RefusedToneHz = 800;
 constexpr int ToneMs = 100;
@@ -66,7 +64,7 @@ HelpPage::HelpPage(const Clock& clock, Sounds& sounds, UrlOpener& urls, QWidget*
     : QWidget(parent), clock_(clock), sounds_(sounds), urls_(urls)
 {
     setObjectName(QStringLiteral("pcHilfe"));
-    setHelpContext(this, HelpOnHelpContext);
+    setHelpContext(this, HelpTopic::HelpOnHelp);
 
     HilfeHTML = new HelpBrowser;
     HilfeHTML->setObjectName(QStringLiteral("HilfeHTML"));
@@ -79,7 +77,7 @@ HelpPage::HelpPage(const Clock& clock, Sounds& sounds, UrlOpener& urls, QWidget*
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     HilfeHTML->setPalette(palette);
     HilfeHTML->installEventFilter(this);
-    setHelpContext(HilfeHTML, HelpOnHelpContext);
+    setHelpContext(HilfeHTML, HelpTopic::HelpOnHelp);
     connect(HilfeHTML, &QTextBrowser::anchorClicked, this, &HelpPage::HilfeHTMLHotSpotTargetClick);
     connect(HilfeHTML, &QTextBrowser::historyChanged, this, &HelpPage::HilfeHTMLHistoryChange);
 
@@ -99,7 +97,7 @@ QWidget* HelpPage::createSearchRow()
     HilfeSuchText->setAccessibleName(lbh1->text());
     HilfeSuchText->setAccessibleDescription(HilfeSuchText->toolTip());
     HilfeSuchText->installEventFilter(this);
-    setHelpContext(HilfeSuchText, HelpOnHelpContext);
+    setHelpContext(HilfeSuchText, HelpTopic::HelpOnHelp);
     lbh1->setBuddy(HilfeSuchText);
     connect(HilfeSuchText, &QLineEdit::textChanged, this, &HelpPage::HilfeSuchTextChange);
 
@@ -217,7 +215,7 @@ void HelpPage::BitBtn1Click()
 
 void HelpPage::btInhaltClick()
 {
-    emit helpRequested(ContentsContext);
+    emit helpRequested(int(HelpTopic::Contents));
 }
 
 void HelpPage::hfonttrackChange(int position)

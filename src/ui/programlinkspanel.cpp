@@ -19,8 +19,6 @@ namespace pindor {
 
 namespace {
 
-constexpr int LinksHelpContext = 3900;
-
 // Caption, hint and accessible name in one go; the accessible name is the caption.
 template <typename Control>
 Control* control(Control* widget, const char* name, const QString& hint)
@@ -29,7 +27,7 @@ Control* control(Control* widget, const char* name, const QString& hint)
     widget->setToolTip(hint);
     widget->setAccessibleName(widget->text().remove(u'&'));
     widget->setAccessibleDescription(hint);
-    setHelpContext(widget, LinksHelpContext);
+    setHelpContext(widget, HelpTopic::ProgramLinks);
     return widget;
 }
 
@@ -40,7 +38,7 @@ ProgramLinksPanel::ProgramLinksPanel(MessageBoxes& messages, ProgramLinkSetup se
     : QWidget(parent), messages_(messages), setup_(std::move(setup))
 {
     setObjectName(QStringLiteral("ProgramLinksPanel"));
-    setHelpContext(this, LinksHelpContext);
+    setHelpContext(this, HelpTopic::ProgramLinks);
 
     auto* heading = new QLabel(QStringLiteral("Programm-Verkn\u00fcpfungen"));
     QFont bold = heading->font();
@@ -78,7 +76,7 @@ QGroupBox* ProgramLinksPanel::createLinkPlaces()
     kfLinksto->setObjectName(QStringLiteral("kfLinksto"));
     kfLinksto->setToolTip(QStringLiteral("Ort der Verkn\u00fcpfung einstellen"));
     kfLinksto->setAccessibleName(QStringLiteral("Verkn\u00fcpfung"));
-    setHelpContext(kfLinksto, LinksHelpContext);
+    setHelpContext(kfLinksto, HelpTopic::ProgramLinks);
     linkPlaces_ = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(kfLinksto);
     const std::pair<LinkPlace, QString> places[] = {

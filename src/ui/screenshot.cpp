@@ -42,14 +42,12 @@ bool saveWindowPicture(QWidget* window, const QString& path)
 
 void scheduleScreenshotIfRequested(QWidget* window)
 {
-    static bool scheduled = false;
     const QString path = qEnvironmentVariable(ScreenshotVariable);
-    if (scheduled || path.isEmpty() || !window)
+    if (path.isEmpty() || !window)
         return;
-    scheduled = true;
 
-    // Queued behind the paint and layout events of the activation that called us; dropped when
-    // the window goes first.
+    // Queued behind the paint and layout events of the evaluation that was just shown; dropped
+    // when the window goes first.
     QTimer::singleShot(0, window, [window, path] {
         const QStringList pages =
             qEnvironmentVariable(ScreenshotPagesVariable).split(u'/', Qt::SkipEmptyParts);

@@ -12,8 +12,7 @@ inline constexpr char ScreenshotPagesVariable[] = "PINDOR_SCREENSHOT_PAGE";
 
 // When PINDOR_SCREENSHOT names a file: once the events already queued have been handled, saves
 // a picture of `window` there and ends the program (exit code 0, or 1 when the file cannot be
-// written). Only the first call in a run does anything, so it can be called after every
-// activation. Without the variable nothing happens.
+// written). Without the variable nothing happens.
 void scheduleScreenshotIfRequested(QWidget* window);
 
 }  // namespace pindor

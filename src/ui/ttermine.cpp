@@ -1,48 +1,48 @@
 #include "ttermine.h"
 
 #include "accessiblenames.h"
-#include "astro/suntimes.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
-#include "calendar/markcalendar.h"
 #include "configurationtab.h"
-#include "dayofyearpanel.h"
-#include "evaluationsetup.h"
+#include "entrypage.h"
+#include "helppage.h"
+#include "idlereset.h"
 #include "messages/messages.h"
 #include "previewmodel.h"
-#include "previewtreeview.h"
+#include "previewpage.h"
 #include "programlogo.h"
-#include "screenshot.h"
-#include "settings/settingswriter.h"
 #include "statuspanel.h"
-#include "sunpanel.h"
-#include "system/clock.h"
 #include "system/effects.h"
-#include "system/ticks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QSlider>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace pindor {
 
 namespace {
 
-constexpr int FirstCopyrightYear = 2012;
 // How long after its own message box closed an activation still counts as the return from it.
 constexpr int OwnBoxActivationMs = 500;
-const char* const AuthorMail = "mailto:pindor@users.noreply.invalid?subject=Pindor";
+constexpr int StatusPanel0Width = 272;
+constexpr int StatusPanel1Width = 250;
+// The date panel keeps a little room behind the date.
+constexpr int StatusDatePadding = 15;
 
 }  // namespace
 
 TTermine::TTermine(const TTermineServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), FOpen(appointmentFileDialog(services.programDir))
+    : QMainWindow(parent),
+      services_(services),
+      document_(services.clock, services.launcher, services.programDir),
+      FOpen(appointmentFileDialog(services.programDir))
 {
     setObjectName(QStringLiteral("Termine"));
     setWindowTitle(QStringLiteral("Pindor"));
@@ -50,38 +50,140 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     setMinimumSize(MinimumWidth, MinimumHeight);
     setFont(QFont(QStringLiteral("Arial"), 8));
 
+    idleReset_ = new IdleReset(services_.clock, services_.ticks, services_.sounds, this);
     createPages();
     createStatusBar();
-    createMenus();
     createHelp();
     placeProgramLinks();
-
-    ResetIdle = new QTimer(this);
-    ResetIdle->setObjectName(QStringLiteral("ResetIdle"));
-    ResetIdle->setInterval(1000);
-    connect(ResetIdle, &QTimer::timeout, this, &TTermine::ResetIdleOnTimer);
-    ResetIdle->start();
     ownBoxClosed_ = new QTimer(this);
     ownBoxClosed_->setSingleShot(true);
     ownBoxClosed_->setInterval(OwnBoxActivationMs);
     connect(ownBoxClosed_, &QTimer::timeout, this, [this] { ignoreNextActivation_ = false; });
-    qApp->installEventFilter(this);
+    connectDocument();
+    connectPages();
 
-    LoadSettings(0);
-    for (QWidget* part : {pcTermine, static_cast<QWidget*>(statusBar()), footer_})
+    document_.setMarkSink(&pcTermine->marks());
+    document_.loadSettings();
+    // After the settings: some hints (the track bar's range) come from them.
+    for (QWidget* part :
+         {static_cast<QWidget*>(pcTermine), static_cast<QWidget*>(statusBar()), footer_})
         nameControlsByCaptionOrHint(part);
-    lbCopyright->setText(QStringLiteral("<a href=\"mail\">\u00a9 %1\u2013%2 Pindor</a>")
-                             .arg(FirstCopyrightYear)
-                             .arg(toYmd(services_.clock.today()).year));
 }
 
 TTermine::~TTermine()
 {
-    qApp->removeEventFilter(this);
-    // Children are destroyed after this object's members: a field losing the focus then must
-    // not reach the window.
-    disconnectEntryFields();
-    ClearLists(lists_);
+    document_.setMarkSink(nullptr);
+}
+
+// ---- construction -------------------------------------------------------------------------
+
+void TTermine::createPages()
+{
+    PC = new QTabWidget;
+    PC->setObjectName(QStringLiteral("PC"));
+    pcTermine = new PreviewPage(document_, services_.clock, services_.sounds, services_.messages,
+                                services_.urls);
+    pcNeu = new EntryPage(document_, services_.clock, services_.sounds, services_.messages);
+    createConfigurationPage();
+    pcHilfe = new HelpPage(services_.clock, services_.sounds, services_.urls);
+    PC->addTab(pcTermine, QStringLiteral("Vorschau"));
+    PC->addTab(pcNeu, QStringLiteral("Neuer Termin"));
+    PC->addTab(pcKonfiguration, QStringLiteral("Konfiguration"));
+    PC->addTab(pcHilfe, QStringLiteral("Hilfe"));
+    connect(PC, &QTabWidget::currentChanged, this, &TTermine::PCChange);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(3, 3, 3, 0);
+    layout->addWidget(PC, 1);
+    footer_ = createFooter();
+    layout->addWidget(footer_);
+    setCentralWidget(central);
+}
+
+QWidget* TTermine::createFooter()
+{
+    auto* footer = new QWidget;
+    auto* layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Schliessen = new QPushButton(QStringLiteral("&Schlie\u00dfen"));
+    Schliessen->setObjectName(QStringLiteral("Schliessen"));
+    Schliessen->setToolTip(QStringLiteral("Pindor verlassen und Fenstergr\u00f6\u00dfe speichern"));
+    connect(Schliessen, &QPushButton::clicked, this, &TTermine::SchliessenClick);
+
+    layout->addStretch(1);
+    layout->addWidget(Schliessen);
+    return footer;
+}
+
+void TTermine::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("SBar"));
+    bar->setSizeGripEnabled(false);
+    bar->setToolTip(
+        QStringLiteral("Status & Systemdatum. Doppelklick setzt Pindor auf das angezeigte Datum"));
+    bar->setCursor(Qt::PointingHandCursor);
+    statusPanel0_ = new StatusPanel(QStringLiteral("Bereit"), StatusPanel0Width);
+    statusPanel0_->setObjectName(QStringLiteral("SBarPanel0"));
+    statusPanel0_->setWidestTexts(widestStatusTexts() << loadMessage(u"HXSortieren"));
+    statusPanel1_ = new QLabel(QStringLiteral("Aktuelles Datum"));
+    statusPanel1_->setObjectName(QStringLiteral("SBarPanel1"));
+    statusPanel1_->setFixedWidth(StatusPanel1Width);
+    statusPanel1_->setAlignment(Qt::AlignCenter);
+    bar->addWidget(statusPanel0_);
+    bar->addWidget(statusPanel1_);
+    for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(statusPanel0_),
+                       static_cast<QWidget*>(statusPanel1_)})
+        w->installEventFilter(this);
+}
+
+void TTermine::connectDocument()
+{
+    AppointmentDocument* document = &document_;
+    connect(document, &AppointmentDocument::settingsApplied, this, &TTermine::applySettings);
+    connect(document, &AppointmentDocument::statusText, this, &TTermine::setStatus);
+    connect(document, &AppointmentDocument::message, this, &TTermine::showDocumentMessage);
+    connect(document, &AppointmentDocument::warningBeep, this,
+            [this] { services_.sounds.warningBeep(); });
+    connect(document, &AppointmentDocument::mainFileChanged, this, [this](const QString& name) {
+        setWindowTitle(QStringLiteral("Pindor \u2022 ") + name);
+    });
+    connect(document, &AppointmentDocument::loadedFilesChanged, pcTermine,
+            &PreviewPage::PopupPrepare);
+    connect(document, &AppointmentDocument::listsChanged, this, &TTermine::showEvaluation);
+    connect(document, &AppointmentDocument::editorWatched, this, [this](bool watching) {
+        if (watching)
+            idleReset_->stop();
+        else
+            idleReset_->restart();
+    });
+}
+
+void TTermine::connectPages()
+{
+    connect(pcTermine, &PreviewPage::treeStatus, this, &TTermine::showStatus);
+    connect(pcTermine, &PreviewPage::selectedDateChanged, this, [this](DayNumber date) {
+        document_.setSelectedDate(date);
+        idleReset_->setShownDate(date);
+    });
+    connect(pcTermine, &PreviewPage::dayDoubleClicked, this, [this](DayNumber date) {
+        PC->setCurrentWidget(pcNeu);
+        pcNeu->startNewEntry(date);
+    });
+    connect(pcTermine, &PreviewPage::refreshRequested, &document_, &AppointmentDocument::refresh);
+    connect(pcTermine, &PreviewPage::fileToEdit, &document_, &AppointmentDocument::openInEditor);
+    connect(idleReset_, &IdleReset::resetRequested, pcTermine, &PreviewPage::returnToToday);
+
+    connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);
+    connect(pcNeu, &EntryPage::lineAppended, &document_, &AppointmentDocument::reload);
+    connect(pcNeu, &EntryPage::addFinished, this, &TTermine::addFinished);
+    connect(pcNeu, &EntryPage::loadFileRequested, this, &TTermine::LadenClick);
+    connect(pcNeu, &EntryPage::newFileRequested, this, &TTermine::btNeueDateiClick);
+    connect(pcNeu, &EntryPage::statusText, this, [this](const QString& text) {
+        setStatus(text);
+        statusBar()->repaint();
+    });
 }
 
 // ---- events -------------------------------------------------------------------------------
@@ -135,48 +237,28 @@ void TTermine::closeEvent(QCloseEvent* event)
     // Some window managers keep the close box whatever the window asks for. While NoClose is
     // set, their close request (a spontaneous event) is refused; the program's own closing and
     // the end of the session close without one and still end the program.
-    if (settings_.NoClose && event->spontaneous()) {
+    if (document_.settings().NoClose && event->spontaneous()) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
 }
 
+// A double click on the status bar returns to today.
 bool TTermine::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            recordInput();
-            break;
-        case QEvent::MouseButtonDblClick:
-            recordInput();
-            if (watched == statusBar() || watched == statusPanel0_ || watched == statusPanel1_ ||
-                watched == CapCurrDate || watched == Jahr) {
-                SBarDblClick();
-                return true;
-            }
-            break;
-        default:
-            break;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        pcTermine->returnToToday();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TTermine::recordInput()
-{
-    // Input seen only while this program is active: time spent in other programs counts as idle.
-    if (QApplication::activeWindow())
-        LastInput = services_.ticks.milliseconds();
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void TTermine::FormActivate()
 {
-    if (sequenceRunning_)
+    if (document_.isEvaluating())
         return;
     if (ignoreNextActivation_) {
         ignoreNextActivation_ = false;
@@ -186,106 +268,55 @@ void TTermine::FormActivate()
         showMaximized();
     MaximizePending = false;
 
-    Jahr->setText(monthCaption(Calendar1->CalendarDate()));
-    Jahr->repaint();
-    setStatus(loadMessage(u"HXSortieren"));
+    pcTermine->showMonthCaption();
     setStatusDate(
-        formatDateTime(messageText(u"HXDateFormat"), DateTime::fromDay(Calendar1->CalendarDate())) +
-        QString(15, u' '));
-    evaluateAndShow();
+        formatDateTime(messageText(u"HXDateFormat"), DateTime::fromDay(pcTermine->selectedDate())) +
+        QString(StatusDatePadding, u' '));
+    document_.activate();
 }
 
-void TTermine::Reload()
+void TTermine::showEvaluation()
 {
-    if (sequenceRunning_)
-        return;
-    Calendar1->DelMarks();
-    evaluateAndShow();
-    setWindowTitle(QStringLiteral("Pindor \u2022 ") + QFileInfo(TerminFile).fileName());
-}
-
-void TTermine::evaluateAndShow()
-{
-    sequenceRunning_ = true;
-    ++evaluationCount_;
-    evaluateMainFile(evaluationInput(), lists_, TerminFile, *this);
-    PopupPrepare();
-    BuildTree();
-    sequenceRunning_ = false;
-    scheduleScreenshotIfRequested(this);
-}
-
-EvaluationInput TTermine::evaluationInput() const
-{
-    return pindor::evaluationInput(settings_, services_.programDir, services_.clock.today(),
-                                   Calendar1->CalendarDate());
-}
-
-void TTermine::Listeaktualisieren1Click()
-{
-    Reload();
-    // An editor that is still open is no longer waited for.
-    if (editorProcess() != 0)
-        stopWatchingEditor();
-}
-
-void TTermine::ResetIdleOnTimer()
-{
-    if (ResetInterval <= 0)
-        return;
-    if (Calendar1->CalendarDate() == services_.clock.today())
-        return;
-    const std::uint32_t idle = services_.ticks.milliseconds() - LastInput;
-    if (idle <= std::uint32_t(ResetInterval))
-        return;
-    SBarDblClick();
-    services_.sounds.tone(440, 50);
+    pcTermine->BuildTree();
+    if (!std::exchange(firstEvaluationShown_, true))
+        emit firstEvaluationShown();
 }
 
 void TTermine::SchliessenClick()
 {
-    LoadSettings(1);
+    // The size without the frame, as resize() takes it back: otherwise the window would grow by
+    // its decoration on every start.
+    document_.saveWindowGeometry(QRect(x(), y(), width(), height()));
     close();
     QApplication::quit();
 }
 
-void TTermine::lbCopyrightClick()
+void TTermine::PCChange(int index)
 {
-    services_.urls.openUrl(QUrl(QString::fromLatin1(AuthorMail)));
+    QWidget* shown = PC->widget(index);
+    const bool configuration = shown == pcKonfiguration;
+    if (configShown_ && !configuration)
+        document_.configurationLeft();
+    const bool opened = configuration && !configShown_;
+    configShown_ = configuration;
+    if (opened)
+        pcKonfigurationShow();
+    if (shown == pcNeu)
+        pcNeu->pcNeuShow();
 }
 
-// ---- views --------------------------------------------------------------------------------
-
-void TTermine::BuildTree()
+void TTermine::addFinished(bool attempted)
 {
-    const PreviewInput input{Calendar1->CalendarDate(), services_.clock.today(), Preview};
-    const PreviewTree tree = buildPreview(lists_.ResultList, input);
-    TreeErgebnis->showTree(tree);
-    CapCurrDate->setText(tree.CapCurrDate);
-    Jahr->setText(tree.Jahr);
-    showStatus(tree.status);
-}
-
-// No "searching and sorting" hint here: no evaluation follows, the rebuild takes milliseconds,
-// and repainting the status bar at once would draw the old tree once more as well.
-void TTermine::Calendar1Change()
-{
-    if (passingDate_)
+    idleReset_->release();
+    if (!attempted)
         return;
-    TreeErgebnis->setUpdatesEnabled(false);
-    BuildTree();
-    TreeErgebnis->setUpdatesEnabled(true);
-    if (!PSun->isHidden())
-        SunTimes(DateTime::fromDay(Calendar1->CalendarDate()));
+    if (stayInEntryForm())
+        pcNeu->pcNeuShow();
+    else
+        PC->setCurrentWidget(pcTermine);
 }
 
-void TTermine::SunTimes(DateTime derTag)
-{
-    if (!PSun->showSunTimes(computeSunTimes(derTag, Sunrise)))
-        showMessage(u"ErrNoSun");
-}
-
-// ---- the evaluation's effects -------------------------------------------------------------
+// ---- status panels and boxes --------------------------------------------------------------
 
 void TTermine::setStatus(const QString& text)
 {
@@ -307,19 +338,12 @@ void TTermine::setStatusDate(const QString& text)
     statusPanel1_->repaint();
 }
 
-void TTermine::showMessage(QStringView id, const QStringList& args)
+void TTermine::showDocumentMessage(const CatalogueMessage& message)
 {
-    const CatalogueMessage shown = catalogueMessage(id, args);
-    services_.messages.show(shown.kind, shown.text);
-}
-
-void TTermine::statusText(const CatalogueMessage& message)
-{
-    setStatus(message.text);
-}
-
-void TTermine::message(const CatalogueMessage& message)
-{
+    if (!document_.isEvaluating()) {
+        services_.messages.show(message.kind, message.text);
+        return;
+    }
     // Closing the box activates the window again; that activation must not evaluate again. The
     // time counts from the closing of the box, however long it was open.
     ownBoxClosed_->stop();
@@ -328,29 +352,9 @@ void TTermine::message(const CatalogueMessage& message)
     ownBoxClosed_->start();
 }
 
-void TTermine::warningBeep()
+void TTermine::showMessage(QStringView id)
 {
-    services_.sounds.warningBeep();
-}
-
-void TTermine::mainFileSwitched(const QString& fileName)
-{
-    setWindowTitle(QStringLiteral("Pindor \u2022 ") + fileName);
-}
-
-void TTermine::delMarks()
-{
-    Calendar1->DelMarks();
-}
-
-void TTermine::setMark(int day, int month, int year, TMarkTypeSet types)
-{
-    Calendar1->SetMark(day, month, year, types);
-}
-
-void TTermine::marksDone()
-{
-    applyColours();
+    pindor::showMessage(services_.messages, id);
 }
 
 }  // namespace pindor

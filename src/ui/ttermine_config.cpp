@@ -1,123 +1,60 @@
 // The configuration tab: filling it, saving it and what its boxes change at once.
-#include "calendar/markcalendar.h"
 #include "configurationtab.h"
-#include "messages/messages.h"
-#include "settings/settingswriter.h"
+#include "entrypage.h"
+#include "programlinkspanel.h"
 #include "system/filedialogs.h"
 #include "ttermine.h"
 
-#include <QSlider>
+#include <QCoreApplication>
 #include <QTabWidget>
 
 namespace pindor {
 
+namespace {
+
+// The icon an installed program brings; desktops show a generic one without it.
+const QString InstalledIconName = QStringLiteral("org.pindor.Pindor");
+
+}  // namespace
+
 void TTermine::createConfigurationPage()
 {
     pcKonfiguration = new ConfigurationTab;
-    connect(pcKonfiguration, &ConfigurationTab::kfSichernClicked, this, &TTermine::kfSichernClick);
+    connect(pcKonfiguration, &ConfigurationTab::kfSichernClicked, this,
+            [this] { document_.saveSettings(pcKonfiguration->form()); });
     connect(pcKonfiguration, &ConfigurationTab::checkBoxClicked, this,
             &TTermine::configCheckBoxClick);
-    connect(pcKonfiguration, &ConfigurationTab::kfDTypeChanged, this, &TTermine::kfDTypeChange);
+    connect(pcKonfiguration, &ConfigurationTab::kfDTypeChanged, this,
+            [this] { pcNeu->ComboArtChange(); });
     connect(pcKonfiguration, &ConfigurationTab::kfDFileButtonClicked, this,
             &TTermine::kfDFileButtonClick);
 }
 
-void TTermine::PCChange(int index)
+void TTermine::placeProgramLinks()
 {
-    const bool shown = PC->widget(index) == pcKonfiguration;
-    if (configShown_ && !shown)
-        pcKonfigurationHide();
-    const bool opened = shown && !configShown_;
-    configShown_ = shown;
-    if (opened)
-        pcKonfigurationShow();
+    const ProgramLinkSetup setup{QProcessEnvironment::systemEnvironment(),
+                                 {QCoreApplication::applicationFilePath(), InstalledIconName}};
+    pcKonfiguration->addSystemControls(new ProgramLinksPanel(services_.messages, setup));
 }
 
 void TTermine::pcKonfigurationShow()
 {
     pcKonfiguration->copyEmptyChoices();
-    SettingsForm form = settingsForm(readSettings(settingsPath(services_.programDir)));
+    SettingsForm form = settingsForm(document_.storedSettings());
     // These show the running program, not the file.
-    form[SettingKey::Lookup] = QString::number(MonatTrackBar->maximum());
+    form[SettingKey::Lookup] = QString::number(document_.settings().Lookup);
     pcKonfiguration->fill(form);
     FormResize();
 }
 
-void TTermine::pcKonfigurationHide()
-{
-    if (ConfigChanged && !sequenceRunning_) {
-        setStatus(loadMessage(u"HXSortieren"));
-        Calendar1->DelMarks();
-        evaluateAndShow();
-    }
-    ConfigChanged = false;
-}
-
-void TTermine::kfSichernClick()
-{
-    SaveSettings();
-}
-
-void TTermine::SaveSettings()
-{
-    const SaveResult result =
-        saveSettings(settingsPath(services_.programDir), pcKonfiguration->form());
-    if (result.coordinatesRejected)
-        showMessage(u"ErrNoSun");
-    // Set before the settings take effect: hiding the tab leaves it, and leaving it after a
-    // change evaluates.
-    ConfigChanged = true;
-    LoadSettings(0);
-}
-
 void TTermine::configCheckBoxClick(SettingKey key, bool checked)
 {
-    switch (key) {
-        case SettingKey::ShowFeasts:
-            kfFeiertageClick(checked);
-            break;
-        case SettingKey::FeastsD:
-            kfFeierDClick(checked);
-            break;
-        case SettingKey::FeastsUS:
-            kfFeierUSClick(checked);
-            break;
-        case SettingKey::ConfigHidden:
-            kfHideConfigClick(checked);
-            break;
-        default:
-            break;
+    if (key == SettingKey::ConfigHidden) {
+        if (checked)
+            showMessage(u"HXNoKF");
+        return;
     }
-}
-
-void TTermine::kfFeiertageClick(bool checked)
-{
-    settings_.ShowFeasts = checked;
-    ConfigChanged = true;
-}
-
-void TTermine::kfFeierDClick(bool checked)
-{
-    settings_.FeastsD = checked;
-    ConfigChanged = true;
-}
-
-void TTermine::kfFeierUSClick(bool checked)
-{
-    settings_.FeastsUS = checked;
-    ConfigChanged = true;
-}
-
-void TTermine::kfHideConfigClick(bool checked)
-{
-    if (checked)
-        showMessage(u"HXNoKF");
-}
-
-void TTermine::kfDTypeChange()
-{
-    // The entry form re-applies the layout of its own kind; nothing else changes.
-    ComboArtChange();
+    document_.setHolidayFlag(key, checked);
 }
 
 void TTermine::kfDFileButtonClick()

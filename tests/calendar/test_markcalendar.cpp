@@ -62,7 +62,7 @@ class MarkCalendarTest : public testing::Test {
     QImage shot() { return calendar.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     ManualClock clock{DateTime::fromDay(date(2024, 3, 13), 9 * 60)};
-    TMarkCalendar calendar{&clock};
+    TMarkCalendar calendar{clock};
 };
 
 bool sameRgb(QRgb pixel, const QColor& color)
@@ -259,7 +259,7 @@ TEST_F(MarkCalendarTest, DateElementWritersChangeOnlyRealDates)
 TEST_F(MarkCalendarTest, TodayFromTheClockUntilADateElementIsWritten)
 {
     ManualClock otherClock(DateTime::fromDay(date(2030, 7, 4)));
-    TMarkCalendar fresh(&otherClock);
+    TMarkCalendar fresh(otherClock);
     EXPECT_EQ(fresh.CalendarDate(), date(2030, 7, 4));
     EXPECT_TRUE(fresh.UseCurrentDate());
 
@@ -560,7 +560,7 @@ TEST_P(CalendarFrameTest, OutermostDevicePixelsCarryTheLineColour)
     ManualClock clock{DateTime::fromDay(date(2024, 3, 13), 9 * 60)};
     QWidget window;
     window.resize(CalendarSize + QSize(2 * offset + 10, 2 * offset + 10));
-    auto* calendar = new TMarkCalendar(&clock, &window);
+    auto* calendar = new TMarkCalendar(clock, &window);
     calendar->setGeometry(QRect(QPoint(offset, offset), CalendarSize));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/clock.h"
+#include "calendar/clock.h"
 #include "system/ticks.h"
 
 namespace pindor {

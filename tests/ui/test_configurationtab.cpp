@@ -275,12 +275,12 @@ TEST_F(ConfigurationTabTest, HolidayBoxActsAtOnceWithoutWriting)
     TTermine& w = open();
     openConfiguration();
     const QByteArray before = iniFile();
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     openPanel(QStringLiteral("Feiertage"));
     click("kfFeierUS");
     leaveConfiguration();
-    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
-    const auto& items = w.lists().ResultList;
+    EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
+    const auto& items = w.document().lists().ResultList;
     const bool memorialDay = std::any_of(items.begin(), items.end(), [](const TListenItem& item) {
         return item.Datum.day() == dayNumber(2012, 5, 28);
     });
@@ -290,7 +290,7 @@ TEST_F(ConfigurationTabTest, HolidayBoxActsAtOnceWithoutWriting)
     // Leaving again without a change reads nothing.
     openConfiguration();
     leaveConfiguration();
-    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
 }
 
 TEST_F(ConfigurationTabTest, AnUnwritableFileStopsTheSaveWithoutAMessage)
@@ -302,9 +302,9 @@ TEST_F(ConfigurationTabTest, AnUnwritableFileStopsTheSaveWithoutAMessage)
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
     // The save still counts as a change: leaving the tab evaluates.
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     leaveConfiguration();
-    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
 }
 
 TEST_F(ConfigurationTabTest, StayingInTheEntryFormIsRemembered)
@@ -374,10 +374,10 @@ TEST_F(ConfigurationTabTest, SavedSettingsTakeEffectAtOnce)
     EXPECT_EQ(stored(SectionStart, u"ColorOnce"), std::nullopt);
     EXPECT_EQ(child<TMarkCalendar>("Calendar1")->ColorOnce(), DefaultColorOnce);
     EXPECT_TRUE(child<QPushButton>("Schliessen")->isHidden());
-    EXPECT_EQ(w.terminFile(), programDir + "Privat.ini");
+    EXPECT_EQ(w.document().terminFile(), programDir + "Privat.ini");
     leaveConfiguration();
     EXPECT_EQ(child<QLabel>("SBarPanel0")->text(), QStringLiteral("Ein Termin bis morgen!"));
-    const auto& items = w.lists().ResultList;
+    const auto& items = w.document().lists().ResultList;
     EXPECT_TRUE(std::any_of(items.begin(), items.end(),
                             [](const TListenItem& item) { return item.IDat == u"Privat"; }));
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <optional>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -342,7 +343,7 @@ TEST_F(EntryFormTest, TargetListShownOnlyForSeveralFiles)
 
     writeAll(programDir + "Firma.ini", "Termindatei für Pindor\r\n");
     writeAll(mainFile(), "LOAD=Firma.ini\r\n10.05.2012! Heute im Plan\r\n");
-    window->Reload();
+    window->document().reload();
     clickTab(0);
     clickTab(1);
     EXPECT_TRUE(targets()->isVisible());
@@ -582,13 +583,13 @@ TEST_F(EntryFormTest, MissingTargetIsReportedInABoxAndNothingIsCreated)
     TTermine& w = openEntryTab();
     fill(1, "12052012", "Text");
     targets()->setEditText("Fehlt.ini");
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     clickOk();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Die Termindatei wurde nicht gefunden!");
     EXPECT_EQ(sounds.events, Warning);
     EXPECT_FALSE(QFile::exists(programDir + "Fehlt.ini"));
-    EXPECT_EQ(w.evaluationCount(), evaluations);  // no reload
+    EXPECT_EQ(w.document().evaluationCount(), evaluations);  // no reload
 }
 
 TEST_F(EntryFormTest, FailedWriteIsReportedAndTheFilesAreReadAgain)
@@ -598,12 +599,12 @@ TEST_F(EntryFormTest, FailedWriteIsReportedAndTheFilesAreReadAgain)
     TTermine& w = openEntryTab();
     fill(1, "12052012", "Text");
     targets()->setEditText("Kaputt.ini");
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     clickOk();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Der Termin konnte nicht eingefügt werden!");
     EXPECT_EQ(sounds.events, Warning);
-    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
 }
 
 // ---- the target file's encoding ------------------------------------------------------------
@@ -663,14 +664,18 @@ TEST_F(EntryFormTest, IdleResetIsOffDuringTheAddAndBackAfterIt)
     writeSettings("Resettime=5\r\n");
     openEntryTab();
     fill(1, "12052012", "Text");
-    QTimer* timer = nullptr;  // the idle reset runs every Resettime seconds
-    for (QTimer* t : window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (t->interval() == 5000)
-            timer = t;
-    }
+    auto* timer = child<QTimer>("ResetIdle");  // runs every Resettime seconds
     ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 5000);
     EXPECT_TRUE(timer->isActive());
+    // The add's own message box shows whether the reset was held while it ran.
+    std::optional<bool> activeDuringTheAdd;
+    messages.whileOpen = [&] { activeDuringTheAdd = timer->isActive(); };
+    fill(1, "12052012", "Text");
+    child<QComboBox>("ctFiles")->setEditText("Fehlt.ini");
     clickOk();
+    ASSERT_TRUE(activeDuringTheAdd.has_value());
+    EXPECT_FALSE(*activeDuringTheAdd);
     EXPECT_TRUE(timer->isActive());
 }
 

@@ -2,6 +2,7 @@
 // close request of the window manager refused while NoClose is set, and every control of the
 // preview tab and the footer named for assistive technology.
 #include "support/windowfixture.h"
+#include "ui/monthnavigator.h"
 #include "ui/statuspanel.h"
 
 #include <QtTest/qtestspontaneevent.h>
@@ -93,8 +94,8 @@ TEST_F(MainWindowTest, WindowManagerClosesWithoutNoClose)
 TEST_F(MainWindowTest, MenusMarkTheCurrentMonthAndYearWithoutEmptyCheckBoxes)
 {
     TTermine& w = open("Lookup=24\r\n");
-    w.pmMonatePopup();
-    w.pmJahrPopup();
+    w.findChild<MonthNavigator*>()->pmMonatePopup();
+    w.findChild<MonthNavigator*>()->pmJahrPopup();
     for (const char* name : {"pmMonate", "pmJahr"}) {
         SCOPED_TRACE(name);
         QStringList checkable;

@@ -3,6 +3,8 @@
 #include "calendar/markcalendar.h"
 #include "settings/settings.h"
 #include "support/windowfixture.h"
+#include "ui/idlereset.h"
+#include "ui/monthnavigator.h"
 #include "ui/previewtreeview.h"
 
 #include <QFile>
@@ -65,7 +67,7 @@ class TTermineTest : public WindowFixture {
 TEST_F(TTermineTest, FirstShowingEvaluatesAndFillsTreeAndCalendar)
 {
     TTermine& w = open();
-    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(w.document().evaluationCount(), 1);
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Heute im Plan", ">> Übermorgen:", "Samstag",
                                         "15.05.", "Jahrestag"}));
     EXPECT_EQ(status(), "3 Termine vom 10.05.2012 bis 09.06.2012 ( 30 Tage)");
@@ -82,7 +84,7 @@ TEST_F(TTermineTest, ASecondActivationReadsTheChangedFile)
     TTermine& w = open();
     writeAll(programDir + "Pindor.ini", "11.05.2012! Neu dazu\r\n");
     reactivate(&w);
-    EXPECT_EQ(w.evaluationCount(), 2);
+    EXPECT_EQ(w.document().evaluationCount(), 2);
     EXPECT_EQ(treeTexts(), (QStringList{"> Morgen:", "Neu dazu"}));
 }
 
@@ -92,7 +94,7 @@ TEST_F(TTermineTest, MessageBoxDuringActivationDoesNotStartASecondEvaluation)
     TTermine& w = open();
     // The box activated the window while it was open, and once more when it closed.
     reactivate(&w);
-    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(w.document().evaluationCount(), 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith("Die im Parameter\n\rLOAD="));
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Danach"}));
@@ -104,16 +106,16 @@ TEST_F(TTermineTest, ABoxClosedLateDoesNotStartTheEvaluationAgain)
     boxOpenMs = 700;
     TTermine& w = open();
     reactivate(&w);  // the activation that closing the box causes
-    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(w.document().evaluationCount(), 1);
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(TTermineTest, ReloadShowsTheFileNameInTheCaption)
 {
     TTermine& w = open();
-    w.Reload();
+    w.document().reload();
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Pindor • Pindor.ini"));
-    EXPECT_EQ(w.evaluationCount(), 2);
+    EXPECT_EQ(w.document().evaluationCount(), 2);
 }
 
 TEST_F(TTermineTest, MissingMainFileReportsOnceAndRunsOn)
@@ -124,7 +126,7 @@ TEST_F(TTermineTest, MissingMainFileReportsOnceAndRunsOn)
     EXPECT_EQ(messages.shown[0].text, "Die Termindatei wurde nicht gefunden!");
     EXPECT_EQ(sounds.events, (std::vector<std::string>{"warningBeep", "warningBeep"}));
     EXPECT_TRUE(treeTexts().isEmpty());
-    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(w.document().evaluationCount(), 1);
 }
 
 TEST_F(TTermineTest, TrackBarMovesToTheFirstOfTheMonth)
@@ -212,24 +214,24 @@ TEST_F(TTermineTest, MonthMenuChecksTheShownMonthAndMovesWithinTheRange)
 {
     TTermine& w = open();
     auto* menu = child<QMenu>("pmMonate");
-    w.pmMonatePopup();
+    w.findChild<MonthNavigator*>()->pmMonatePopup();
     EXPECT_TRUE(menu->actions()[4]->isChecked());
     EXPECT_FALSE(menu->actions()[0]->isChecked());
-    const int before = w.evaluationCount();
+    const int before = w.document().evaluationCount();
     menu->actions()[4]->trigger();  // the month shown: nothing changes
     EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
     menu->actions()[6]->trigger();  // July
     EXPECT_EQ(selected(), dayNumber(2012, 7, 1));
     menu->actions()[11]->trigger();  // December is beyond +6: stops at November
     EXPECT_EQ(selected(), dayNumber(2012, 11, 1));
-    EXPECT_EQ(w.evaluationCount(), before);  // navigation never evaluates
+    EXPECT_EQ(w.document().evaluationCount(), before);  // navigation never evaluates
 }
 
 TEST_F(TTermineTest, YearMenuHoldsTheYearsOfTheRange)
 {
     writeSettings("Lookup=24\r\n");
     TTermine& w = open();
-    w.pmJahrPopup();
+    w.findChild<MonthNavigator*>()->pmJahrPopup();
     auto* menu = child<QMenu>("pmJahr");
     QStringList captions;
     for (QAction* a : menu->actions())
@@ -239,7 +241,7 @@ TEST_F(TTermineTest, YearMenuHoldsTheYearsOfTheRange)
     EXPECT_EQ(menu->actions()[3]->objectName(), "pmJahr_2013");
     auto* track = child<QSlider>("MonatTrackBar");
     track->setValue(-5);
-    w.pmJahrPopup();
+    w.findChild<MonthNavigator*>()->pmJahrPopup();
     menu->actions()[3]->trigger();  // next year: -5 rem 12 stays, the year part becomes 12
     EXPECT_EQ(track->value(), 7);
 }
@@ -260,15 +262,15 @@ TEST_F(TTermineTest, IdleResetReturnsToTodayWithABeep)
 {
     writeSettings("Resettime=60\r\n");
     TTermine& w = open();
-    w.ResetIdleOnTimer();
+    w.findChild<IdleReset*>()->ResetIdleOnTimer();
     EXPECT_TRUE(sounds.events.empty());  // today is shown: nothing to do
     child<QSlider>("MonatTrackBar")->setValue(2);
     QTest::mouseMove(child<QTreeWidget>("TreeErgebnis"));  // input now
     ticks.advance(60'000);
-    w.ResetIdleOnTimer();
+    w.findChild<IdleReset*>()->ResetIdleOnTimer();
     EXPECT_EQ(selected(), dayNumber(2012, 7, 1));  // exactly the interval is not more
     ticks.advance(1);
-    w.ResetIdleOnTimer();
+    w.findChild<IdleReset*>()->ResetIdleOnTimer();
     EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
     EXPECT_EQ(sounds.events, std::vector<std::string>{"tone 440 50"});
 }
@@ -278,7 +280,7 @@ TEST_F(TTermineTest, IdleResetIsOffByDefault)
     TTermine& w = open();
     child<QSlider>("MonatTrackBar")->setValue(2);
     ticks.advance(10'000'000);
-    w.ResetIdleOnTimer();
+    w.findChild<IdleReset*>()->ResetIdleOnTimer();
     EXPECT_EQ(selected(), dayNumber(2012, 7, 1));
     EXPECT_TRUE(sounds.events.empty());
 }
@@ -326,7 +328,7 @@ TEST_F(TTermineTest, CalendarClickRebuildsTheTreeWithoutEvaluating)
     TTermine& w = open();
     auto* calendar = child<TMarkCalendar>("Calendar1");
     calendar->setDay(14);
-    EXPECT_EQ(w.evaluationCount(), 1);
+    EXPECT_EQ(w.document().evaluationCount(), 1);
     EXPECT_EQ(child<QLabel>("CapCurrDate")->text(), "Start: Montag, 14. Mai 2012");
     EXPECT_EQ(treeTexts(), (QStringList{"15.05.", "Jahrestag"}));
     EXPECT_EQ(child<QSlider>("MonatTrackBar")->value(), 0);
@@ -335,7 +337,7 @@ TEST_F(TTermineTest, CalendarClickRebuildsTheTreeWithoutEvaluating)
 TEST_F(TTermineTest, TheMailLinkGoesToTheDesktop)
 {
     TTermine& w = open();
-    w.lbCopyrightClick();
+    emit child<QLabel>("lbCopyright")->linkActivated("mail");
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0].scheme(), "mailto");
     EXPECT_TRUE(child<QLabel>("lbCopyright")->text().contains("2012"));

@@ -53,14 +53,14 @@ TEST_F(TTermineEditorTest, TheEditorsEditShowsOnceItEnds)
     clickFileEntry("Pindor.ini");
     EXPECT_EQ(status(),
               "Termindatei wird mit " + TestDesktop::instance().editor() + " bearbeitet.");
-    EXPECT_NE(w.editorProcess(), 0);
+    EXPECT_NE(w.document().editorProcess(), 0);
 
     clickFileEntry("Pindor.ini");
     EXPECT_EQ(status(), "Termine werden bereits bearbeitet!");
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Schon da"}));
 
     writeAll(release, "");
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.editorProcess() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.document().editorProcess() == 0; }, 5000));
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Schon da",
                                         "> Morgen:", QString::fromUtf8("Im Editor ergänzt")}));
     EXPECT_TRUE(messages.shown.empty());
@@ -78,7 +78,7 @@ TEST_F(TTermineEditorTest, AFileTypeWithoutApplicationGivesNoEditor)
 
     EXPECT_EQ(status(), "Es konnte kein Editor gestartet werden!");
     EXPECT_EQ(sounds.events, std::vector<std::string>{"warningBeep"});
-    EXPECT_EQ(w.editorProcess(), 0);
+    EXPECT_EQ(w.document().editorProcess(), 0);
 }
 
 }  // namespace

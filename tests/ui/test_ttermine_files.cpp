@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -51,7 +52,7 @@ TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)
     TTermine& w = open();
     fileDialogs.answer(programDir + "andere/Zweit.ini");
 
-    w.LadenClick();
+    child<QPushButton>("Laden")->click();
 
     ASSERT_EQ(fileDialogs.requests.size(), 1u);
     const FileDialogOptions& asked = fileDialogs.requests[0].options;
@@ -59,10 +60,10 @@ TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)
     EXPECT_EQ(asked.title, "Pindor-Termindatei bestimmen");
     EXPECT_EQ(asked.nameFilters, (QStringList{"Termindateien (*.ini)", "Alle Dateien (*)"}));
     EXPECT_EQ(asked.defaultSuffix, "ini");
-    EXPECT_EQ(w.terminFile(), programDir + "andere/Zweit.ini");
+    EXPECT_EQ(w.document().terminFile(), programDir + "andere/Zweit.ini");
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Aus der zweiten Datei"}));
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Pindor • Zweit.ini"));
-    EXPECT_EQ(w.lists().LoadedFiles, QStringList{"andere/Zweit.ini"});
+    EXPECT_EQ(w.document().lists().LoadedFiles, QStringList{"andere/Zweit.ini"});
     // The entry form follows: one target, so no list to choose from.
     EXPECT_EQ(w.findChild<QComboBox*>("ctFiles")->currentText(), "andere/Zweit.ini");
 }
@@ -70,10 +71,10 @@ TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)
 TEST_F(TTermineFilesTest, CancellingTheLoadDialogChangesNothing)
 {
     TTermine& w = open();
-    const int evaluations = w.evaluationCount();
-    w.LadenClick();
-    EXPECT_EQ(w.terminFile(), programDir + "Pindor.ini");
-    EXPECT_EQ(w.evaluationCount(), evaluations);
+    const int evaluations = w.document().evaluationCount();
+    child<QPushButton>("Laden")->click();
+    EXPECT_EQ(w.document().terminFile(), programDir + "Pindor.ini");
+    EXPECT_EQ(w.document().evaluationCount(), evaluations);
 }
 
 TEST_F(TTermineFilesTest, LoadingAMissingFileLeavesTheReportToTheEvaluation)
@@ -81,8 +82,8 @@ TEST_F(TTermineFilesTest, LoadingAMissingFileLeavesTheReportToTheEvaluation)
     TTermine& w = open();
     fileDialogs.answer(programDir + "Fehlt.ini");
     sounds.events.clear();
-    w.LadenClick();
-    EXPECT_EQ(w.terminFile(), programDir + "Fehlt.ini");
+    child<QPushButton>("Laden")->click();
+    EXPECT_EQ(w.document().terminFile(), programDir + "Fehlt.ini");
     EXPECT_TRUE(treeTexts().isEmpty());
     EXPECT_EQ(sounds.events, std::vector<std::string>{"warningBeep"});
 }
@@ -96,7 +97,7 @@ TEST_F(TTermineFilesTest, NewFileIsCreatedLinkedAtTheTopAndRead)
     TTermine& w = open();
     fileDialogs.answer(programDir + "Termine/Messe.ini");
 
-    w.btNeueDateiClick();
+    child<QPushButton>("btNeueDatei")->click();
 
     ASSERT_EQ(fileDialogs.requests.size(), 1u);
     EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseNewFile);
@@ -104,8 +105,8 @@ TEST_F(TTermineFilesTest, NewFileIsCreatedLinkedAtTheTopAndRead)
     EXPECT_EQ(readAll(programDir + "Termine/Messe.ini"), "Termindatei f\xC3\xBCr Pindor\r\n");
     EXPECT_EQ(readAll(programDir + "Pindor.ini"),
               "load=Termine/Messe.ini,Messe\r\n10.05.2012! Aus der Hauptdatei\r\n");
-    EXPECT_EQ(w.terminFile(), programDir + "Pindor.ini");
-    EXPECT_EQ(w.lists().LoadedFiles, (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
+    EXPECT_EQ(w.document().terminFile(), programDir + "Pindor.ini");
+    EXPECT_EQ(w.document().lists().LoadedFiles, (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
     EXPECT_EQ(fileEntryCaptions(), (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
     EXPECT_TRUE(messages.shown.empty());
 
@@ -118,7 +119,7 @@ TEST_F(TTermineFilesTest, NewFileIsCreatedLinkedAtTheTopAndRead)
 
     // The new file's entries carry its label.
     writeAll(programDir + "Termine/Messe.ini", "11.05.2012! Aufbau\r\n");
-    w.Reload();
+    w.document().reload();
     EXPECT_EQ(treeTexts(),
               (QStringList{"Heute:", "Aus der Hauptdatei", "> Morgen:", "[Messe] Aufbau"}));
 }
@@ -127,10 +128,10 @@ TEST_F(TTermineFilesTest, NewFileWithTheNameOfAnExistingFileChangesNothing)
 {
     writeAll(programDir + "Alt.ini", "alt\r\n");
     TTermine& w = open();
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     fileDialogs.answer(programDir + "Alt.ini");
 
-    w.btNeueDateiClick();
+    child<QPushButton>("btNeueDatei")->click();
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0],
@@ -140,7 +141,7 @@ TEST_F(TTermineFilesTest, NewFileWithTheNameOfAnExistingFileChangesNothing)
                                 "Namen\n\roder ein anderes Verzeichnis."}));
     EXPECT_EQ(readAll(programDir + "Alt.ini"), "alt\r\n");
     EXPECT_EQ(readAll(programDir + "Pindor.ini"), "10.05.2012! Aus der Hauptdatei\r\n");
-    EXPECT_EQ(w.evaluationCount(), evaluations);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations);
 }
 
 TEST_F(TTermineFilesTest, NewFileBesideAMissingMainFileStaysUnlinked)
@@ -150,29 +151,29 @@ TEST_F(TTermineFilesTest, NewFileBesideAMissingMainFileStaysUnlinked)
     messages.shown.clear();
     fileDialogs.answer(programDir + "Neu.ini");
 
-    w.btNeueDateiClick();
+    child<QPushButton>("btNeueDatei")->click();
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Der Load-Befehl konnte in\n\r«" + programDir +
                                           "Fehlt.ini»\n\rnicht eingefügt werden.");
     EXPECT_TRUE(QFile::exists(programDir + "Neu.ini"));
     EXPECT_FALSE(QFile::exists(programDir + "Fehlt.ini"));
-    EXPECT_EQ(w.lists().LoadedFiles, QStringList{"Fehlt.ini"});
+    EXPECT_EQ(w.document().lists().LoadedFiles, QStringList{"Fehlt.ini"});
 }
 
 TEST_F(TTermineFilesTest, NewFileThatCannotBeCreatedLeavesTheMainFileAlone)
 {
     TTermine& w = open();
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     fileDialogs.answer(programDir + "fehlt/Neu.ini");
 
-    w.btNeueDateiClick();
+    child<QPushButton>("btNeueDatei")->click();
 
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(
         "Die Datei «" + programDir + "fehlt/Neu.ini»\n\rkonnte nicht angelegt werden:\n\r"));
     EXPECT_EQ(readAll(programDir + "Pindor.ini"), "10.05.2012! Aus der Hauptdatei\r\n");
-    EXPECT_EQ(w.evaluationCount(), evaluations);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations);
 }
 
 // ---- the pop-up menu and the editor -----------------------------------------------------------
@@ -183,12 +184,13 @@ TEST_F(TTermineFilesTest, FileEntriesAreSortedAndNameFilesLiterally)
     writeAll(programDir + "zweit.ini", "");
     writeAll(programDir + "B&C.ini", "");
     TTermine& w = open();
-    EXPECT_EQ(w.lists().LoadedFiles, (QStringList{"B&C.ini", "Pindor.ini", "zweit.ini"}));
+    EXPECT_EQ(w.document().lists().LoadedFiles,
+              (QStringList{"B&C.ini", "Pindor.ini", "zweit.ini"}));
     EXPECT_EQ(fileEntryCaptions(), (QStringList{"B&&C.ini", "Pindor.ini", "zweit.ini"}));
 
     // Rebuilt from the files of each evaluation.
     writeAll(programDir + "Pindor.ini", "");
-    w.Reload();
+    w.document().reload();
     EXPECT_EQ(fileEntryCaptions(), QStringList{"Pindor.ini"});
 }
 
@@ -196,7 +198,7 @@ TEST_F(TTermineFilesTest, AMissingMainFileIsStillOfferedForEditing)
 {
     TTermine& w = open();
     fileDialogs.answer(programDir + "Fehlt.ini");
-    w.LadenClick();
+    child<QPushButton>("Laden")->click();
     EXPECT_EQ(fileEntryCaptions(), QStringList{"Fehlt.ini"});
 }
 
@@ -210,16 +212,16 @@ TEST_F(TTermineFilesTest, EditorOpensTheFileAndItsEndReadsTheFilesAgain)
     EXPECT_EQ(launcher.opened[0].file, programDir + "Pindor.ini");
     EXPECT_EQ(launcher.opened[0].workingDirectory, programDir);
     EXPECT_EQ(status(), "Termindatei wird mit /usr/bin/texteditor bearbeitet.");
-    EXPECT_EQ(w.editorProcess(), 4711);
+    EXPECT_EQ(w.document().editorProcess(), 4711);
     EXPECT_FALSE(resetIdleRuns());
 
     writeAll(programDir + "Pindor.ini", "11.05.2012! Nachgetragen\r\n");
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     launcher.end(4711);
 
-    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
     EXPECT_EQ(treeTexts(), (QStringList{"> Morgen:", "Nachgetragen"}));
-    EXPECT_EQ(w.editorProcess(), 0);
+    EXPECT_EQ(w.document().editorProcess(), 0);
     EXPECT_TRUE(resetIdleRuns());
     EXPECT_EQ(w.windowTitle(), "Pindor");
 }
@@ -247,7 +249,7 @@ TEST_F(TTermineFilesTest, AnEditorThatCannotStartIsReportedInTheStatusLine)
 
     EXPECT_EQ(status(), "Es konnte kein Editor gestartet werden!");
     EXPECT_EQ(sounds.events, std::vector<std::string>{"warningBeep"});
-    EXPECT_EQ(w.editorProcess(), 0);
+    EXPECT_EQ(w.document().editorProcess(), 0);
     EXPECT_TRUE(resetIdleRuns());
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -257,23 +259,23 @@ TEST_F(TTermineFilesTest, RefreshingTheListStopsWatchingTheEditor)
     writeSettings("Resettime=60\r\n");
     TTermine& w = open();
     clickFileEntry("Pindor.ini");
-    w.Listeaktualisieren1Click();
-    EXPECT_EQ(w.editorProcess(), 0);
+    w.findChild<QAction*>("Listeaktualisieren1")->trigger();
+    EXPECT_EQ(w.document().editorProcess(), 0);
     EXPECT_TRUE(resetIdleRuns());
 
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     launcher.end(4711);
-    EXPECT_EQ(w.evaluationCount(), evaluations);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations);
 }
 
 TEST_F(TTermineFilesTest, AnEditorThatHandsTheFileOnHasEndedAtOnce)
 {
     launcher.givesProcess = false;
     TTermine& w = open();
-    const int evaluations = w.evaluationCount();
+    const int evaluations = w.document().evaluationCount();
     clickFileEntry("Pindor.ini");
-    EXPECT_EQ(w.evaluationCount(), evaluations + 1);
-    EXPECT_EQ(w.editorProcess(), 0);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
+    EXPECT_EQ(w.document().editorProcess(), 0);
     clickFileEntry("Pindor.ini");
     EXPECT_EQ(launcher.opened.size(), 2u);
 }

@@ -1,15 +1,15 @@
-// The tab "Neuer Termin": the kind layouts, the date and time fields, and the add.
+#include "entrypage.h"
+
+#include "appointmentdocument.h"
 #include "appointments/appendline.h"
 #include "appointments/entryfields.h"
 #include "appointments/entrykinds.h"
 #include "appointments/entryline.h"
+#include "calendar/clock.h"
 #include "calendar/dateformat.h"
-#include "calendar/markcalendar.h"
 #include "messages/messages.h"
-#include "system/clock.h"
 #include "system/effects.h"
 #include "tmaskedital.h"
-#include "ttermine.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,22 +18,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTimer>
 #include <utility>
 
 namespace pindor {
 
-void TTermine::connectEntryControls()
+EntryPage::EntryPage(const AppointmentDocument& document, const Clock& clock, Sounds& sounds,
+                     MessageBoxes& messages, QWidget* parent)
+    : QWidget(parent), document_(document), clock_(clock), sounds_(sounds), messages_(messages)
 {
-    connect(entry_.ComboArt, &QComboBox::currentIndexChanged, this, &TTermine::ComboArtChange);
-    connect(entry_.tVariable, &QComboBox::currentIndexChanged, this, &TTermine::tVariableChange);
-    connect(PC, &QTabWidget::currentChanged, this, [this] {
-        if (PC->currentWidget() == pcNeu)
-            pcNeuShow();
-    });
-    connect(Calendar1, &TMarkCalendar::doubleClicked, this, &TTermine::Calendar1DblClick);
+    setObjectName(QStringLiteral("pcNeu"));
+    entry_.setUp(this);
+    connectControls();
+}
+
+EntryPage::~EntryPage()
+{
+    // Children are destroyed after this object's members: a field losing the focus then must
+    // not reach the page.
+    disconnect(entry_.NDate, nullptr, this, nullptr);
+    disconnect(entry_.NTime, nullptr, this, nullptr);
+}
+
+void EntryPage::connectControls()
+{
+    connect(entry_.ComboArt, &QComboBox::currentIndexChanged, this, &EntryPage::ComboArtChange);
+    connect(entry_.tVariable, &QComboBox::currentIndexChanged, this, &EntryPage::tVariableChange);
 
     entry_.NDate->setKeyPress([this](QChar& key) { NDateKeyPress(key); });
     entry_.NTime->setKeyPress([this](QChar& key) { NTimeKeyPress(key); });
@@ -45,31 +54,25 @@ void TTermine::connectEntryControls()
             const bool passed = isDate ? NDateExit() : NTimeExit();
             exitRefusedForButton_ = towardsOk && !passed;
         });
-        connect(field, &TMaskEditAL::keyRefused, this, [this] { services_.sounds.beep(); });
+        connect(field, &TMaskEditAL::keyRefused, this, [this] { sounds_.beep(); });
         connect(field, &QLineEdit::textEdited, this, [this] { exitRefusedForButton_ = false; });
     }
 
-    connect(entry_.BtnOK, &QPushButton::clicked, this, &TTermine::BtnOKActivated);
-    connect(entry_.Laden, &QPushButton::clicked, this, &TTermine::LadenClick);
-    connect(entry_.btNeueDatei, &QPushButton::clicked, this, &TTermine::btNeueDateiClick);
+    connect(entry_.BtnOK, &QPushButton::clicked, this, &EntryPage::BtnOKClick);
+    connect(entry_.Laden, &QPushButton::clicked, this, &EntryPage::loadFileRequested);
+    connect(entry_.btNeueDatei, &QPushButton::clicked, this, &EntryPage::newFileRequested);
     for (QLineEdit* field : {entry_.EditText, entry_.EditOffset, entry_.ctFiles->lineEdit()})
-        connect(field, &QLineEdit::returnPressed, this, &TTermine::BtnOKActivated);
+        connect(field, &QLineEdit::returnPressed, this, &EntryPage::BtnOKClick);
 }
 
-void TTermine::disconnectEntryFields()
-{
-    disconnect(entry_.NDate, nullptr, this, nullptr);
-    disconnect(entry_.NTime, nullptr, this, nullptr);
-}
-
-int TTermine::chosenKind() const
+int EntryPage::chosenKind() const
 {
     return entry_.ComboArt->currentIndex();
 }
 
 // ---- kind layout, showing the tab, variables and targets ----------------------------------
 
-void TTermine::ComboArtChange()
+void EntryPage::ComboArtChange()
 {
     entry_.lbNDate->setText(loadMessage(u"Datum"));
     entry_.EditOffset->hide();
@@ -96,10 +99,10 @@ void TTermine::ComboArtChange()
     entry_.Tipp->setText(loadMessage(kind->tip));
 }
 
-void TTermine::pcNeuShow()
+void EntryPage::pcNeuShow()
 {
     if (chosenKind() < 0) {
-        const int preset = settings_.NewDefault;
+        const int preset = document_.settings().NewDefault;
         entry_.ComboArt->setCurrentIndex(preset >= 0 && preset < EntryKindCount ? preset : 0);
     }
     FilesPrepare();
@@ -111,12 +114,12 @@ void TTermine::pcNeuShow()
     }
 }
 
-void TTermine::FilesPrepare()
+void EntryPage::FilesPrepare()
 {
     QComboBox* files = entry_.ctFiles;
     files->clear();
-    files->addItems(lists_.LoadedFiles);
-    const QString mainFile = relativeToProgramDir(TerminFile, services_.programDir);
+    files->addItems(document_.lists().LoadedFiles);
+    const QString mainFile = document_.mainFileRelative();
     const int index = files->findText(mainFile, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     files->setCurrentIndex(index);
     if (index < 0)
@@ -126,7 +129,7 @@ void TTermine::FilesPrepare()
     files->setVisible(several);
 }
 
-void TTermine::refillVariables()
+void EntryPage::refillVariables()
 {
     QComboBox* variables = entry_.tVariable;
     // A variable that the new evaluation still defines stays chosen: the date field stays
@@ -136,7 +139,7 @@ void TTermine::refillVariables()
         const QSignalBlocker quiet(variables);
         variables->clear();
         variables->addItem(QString());
-        for (const TVariablenListe& variable : lists_.VariableList.list()) {
+        for (const TVariablenListe& variable : document_.lists().VariableList.list()) {
             if (!variable.VarName.isEmpty())
                 variables->addItem(variable.VarName);
         }
@@ -153,65 +156,64 @@ void TTermine::refillVariables()
     }
 }
 
-void TTermine::tVariableChange()
+void EntryPage::tVariableChange()
 {
     const bool variableChosen = entry_.tVariable->currentIndex() > 0;
     entry_.lbNDate->setVisible(!variableChosen);
     entry_.NDate->setVisible(!variableChosen);
 }
 
-void TTermine::Calendar1DblClick()
+void EntryPage::startNewEntry(DayNumber date)
 {
-    PC->setCurrentWidget(pcNeu);
-    entry_.NDate->setFieldText(shortDate(Calendar1->CalendarDate()));
+    entry_.NDate->setFieldText(shortDate(date));
     entry_.EditText->clear();
     entry_.EditOffset->setText(QStringLiteral("+0"));
     if (chosenKind() < 0)
         entry_.ComboArt->setCurrentIndex(0);
-    const int preset = settings_.NewDefault;
+    const int preset = document_.settings().NewDefault;
     if (preset >= 0 && preset < EntryKindCount)
         entry_.ComboArt->setCurrentIndex(preset);
 }
 
 // ---- the date and time fields -------------------------------------------------------------
 
-void TTermine::NDateKeyPress(QChar& Key)
+void EntryPage::NDateKeyPress(QChar& Key)
 {
     Key = filterDateKey(Key);
 }
 
-void TTermine::NTimeKeyPress(QChar& Key)
+void EntryPage::NTimeKeyPress(QChar& Key)
 {
     Key = filterTimeKey(Key);
 }
 
-bool TTermine::NDateExit()
+bool EntryPage::NDateExit()
 {
     const EntryKindInfo* kind = entryKindInfo(chosenKind());
-    const FieldCompletion done = completeDate(entry_.NDate->fieldText(),
-                                              kind && kind->formNeedsYear, services_.clock.today());
+    const FieldCompletion done =
+        completeDate(entry_.NDate->fieldText(), kind && kind->formNeedsYear, clock_.today());
     entry_.NDate->setFieldText(done.text);
     if (done.refusal.isEmpty())
         return true;
-    services_.sounds.beep();
+    sounds_.beep();
     showEntryHint(done.refusal);
     entry_.NDate->setFocus();
     return false;
 }
 
-bool TTermine::NTimeExit()
+bool EntryPage::NTimeExit()
 {
     const FieldCompletion done = completeTime(entry_.NTime->fieldText());
     entry_.NTime->setFieldText(done.text);
     if (done.refusal.isEmpty())
         return true;
-    services_.sounds.beep();
+    sounds_.beep();
     entry_.NTime->setFocus();
     showEntryHint(done.refusal);
     return false;
 }
 
-void TTermine::showEntryHint(QStringView id, const QStringList& args)
+void EntryPage::showEntryHint(QStringView id, const QStringList& args)
 {
     // A label breaks its lines at the line feed alone.
     entry_.LBHint->setText(id.isEmpty() ? QString() : loadMessage(id, args).remove(u'\r'));
@@ -219,7 +221,7 @@ void TTermine::showEntryHint(QStringView id, const QStringList& args)
 
 // ---- the add ------------------------------------------------------------------------------
 
-void TTermine::BtnOKActivated()
+void EntryPage::BtnOKClick()
 {
     // The click took the focus from a field whose check refused; the field has it back.
     if (std::exchange(exitRefusedForButton_, false))
@@ -230,26 +232,12 @@ void TTermine::BtnOKActivated()
         return;
     if (focus == entry_.NTime && !NTimeExit())
         return;
-    BtnOKClick();
-}
-
-void TTermine::BtnOKClick()
-{
     // The idle reset must not return the view to today while the add runs.
-    const bool resetWasActive = ResetIdle->isActive();
-    ResetIdle->stop();
-    const bool reloaded = addEntry();
-    if (resetWasActive)
-        ResetIdle->start();
-    if (!reloaded)
-        return;
-    if (stayInEntryForm())
-        pcNeuShow();
-    else
-        PC->setCurrentWidget(pcTermine);
+    emit addStarted();
+    emit addFinished(addEntry());
 }
 
-bool TTermine::addEntry()
+bool EntryPage::addEntry()
 {
     showEntryHint({});
     EntryForm form;
@@ -264,7 +252,7 @@ bool TTermine::addEntry()
     form.text = entry_.EditText->text();
     form.time = entry_.NTime->fieldText();
 
-    const EntryOutcome outcome = composeEntryLine(form, services_.clock.today());
+    const EntryOutcome outcome = composeEntryLine(form, clock_.today());
     entry_.EditText->setText(outcome.form.text);
     entry_.EditOffset->setText(outcome.form.offset);
     if (outcome.refused()) {
@@ -284,34 +272,33 @@ bool TTermine::addEntry()
     }
 
     // The target is joined to the program's folder as typed; a file is never created.
-    const QString target = services_.programDir + entry_.ctFiles->currentText();
+    const QString target = document_.programDir() + entry_.ctFiles->currentText();
     if (!QFileInfo(target).isFile()) {
-        services_.sounds.warningBeep();
-        showMessage(u"ErrFile");
+        sounds_.warningBeep();
+        showMessage(messages_, u"ErrFile");
         return false;
     }
     const LineForFile encoded = encodeLineForFile(target, outcome.line);
     if (encoded.status == LineForFile::Status::Unencodable) {
-        services_.sounds.warningBeep();
+        sounds_.warningBeep();
         showEntryHint(u"ErrZeichen", {encoded.character, encoded.encodingName});
         entry_.EditText->setFocus();
         return false;
     }
 
-    setStatus(loadMessage(u"EdTermin"));
-    statusBar()->repaint();
+    emit statusText(loadMessage(u"EdTermin"));
     if (encoded.status != LineForFile::Status::Ready ||
         !appendToExistingFile(target, encoded.bytes)) {
-        services_.sounds.warningBeep();
-        showMessage(u"ErrAEdit");
+        sounds_.warningBeep();
+        showMessage(messages_, u"ErrAEdit");
     }
-    Reload();
+    emit lineAppended();
     return true;
 }
 
-void TTermine::refuseEntry(QStringView id, QWidget* focus)
+void EntryPage::refuseEntry(QStringView id, QWidget* focus)
 {
-    services_.sounds.warningBeep();
+    sounds_.warningBeep();
     showEntryHint(id);
     if (focus)
         focus->setFocus();

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "calendar/datetime.h"
+#include "entrycontrols.h"
+
+#include <QStringList>
+#include <QStringView>
+#include <QWidget>
+
+namespace pindor {
+
+class AppointmentDocument;
+class Clock;
+class MessageBoxes;
+class Sounds;
+
+// The tab "Neuer Termin" (`pcNeu`): the kind with its layout, the variables and target files of
+// the document's last evaluation, the date and time fields with their checks, and the add, which
+// writes one line to the chosen file. The two file actions are reported to the window.
+class EntryPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    EntryPage(const AppointmentDocument& document, const Clock& clock, Sounds& sounds,
+              MessageBoxes& messages, QWidget* parent = nullptr);
+    ~EntryPage() override;
+
+    // The tab is shown: the preset kind, the target files and the variables of the lists.
+    void pcNeuShow();
+    // Applies the layout of the chosen kind.
+    void ComboArtChange();
+    // A new entry on `date`, with an empty text.
+    void startNewEntry(DayNumber date);
+
+  signals:
+    // An add begins; addFinished tells whether a line was attempted, and lineAppended comes
+    // between them once the file was written or the write failed.
+    void addStarted();
+    void lineAppended();
+    void addFinished(bool attempted);
+    // "Andere Termindatei laden" and "Neue Termindatei anlegen".
+    void loadFileRequested();
+    void newFileRequested();
+    // Status panel 0, repainted at once.
+    void statusText(const QString& text);
+
+  private:
+    void connectControls();
+    void tVariableChange();
+    void FilesPrepare();
+    void refillVariables();
+    void NDateKeyPress(QChar& Key);
+    void NTimeKeyPress(QChar& Key);
+    // Exit checks; false when the value was refused and the focus given back to the field.
+    bool NDateExit();
+    bool NTimeExit();
+    void BtnOKClick();
+    // True when a line was composed and its write attempted.
+    bool addEntry();
+    void refuseEntry(QStringView id, QWidget* focus);
+    void showEntryHint(QStringView id, const QStringList& args = {});
+    int chosenKind() const;
+
+    const AppointmentDocument& document_;
+    const Clock& clock_;
+    Sounds& sounds_;
+    MessageBoxes& messages_;
+    EntryControls entry_;
+    // A click on BtnOK took the focus from a date or time field whose exit check refused: the
+    // click must not reach the writer.
+    bool exitRefusedForButton_ = false;
+};
+
+}  // namespace pindor

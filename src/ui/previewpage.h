@@ -1,0 +1,113 @@
+#pragma once
+
+#include "calendar/datetime.h"
+#include "calendar/marksink.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace pindor {
+
+class AppointmentDocument;
+class Clock;
+class DayOfYearPanel;
+class MessageBoxes;
+class MonthNavigator;
+class PreviewTreeView;
+class ProgramLogo;
+class Sounds;
+class SunPanel;
+class TMarkCalendar;
+class UrlOpener;
+
+// The tab "Vorschau" (`pcTermine`): the date caption and the preview tree on the left; on the
+// right the month caption, the calendar, the month navigation, the day of the year, sun and moon,
+// the logo and the copyright. It shows the document's lists for the selected date and reports
+// what the user asked for.
+class PreviewPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    PreviewPage(const AppointmentDocument& document, const Clock& clock, Sounds& sounds,
+                MessageBoxes& messages, UrlOpener& urls, QWidget* parent = nullptr);
+
+    // The settings as the document read them: look-ahead, font, colours, range, sun and moon.
+    void applySettings();
+    // The tree of the selected date from the document's result list.
+    void BuildTree();
+    // The file entries of the pop-up menu from the document's loaded files.
+    void PopupPrepare();
+    // The month caption, drawn at once, before an evaluation.
+    void showMonthCaption();
+    // Back to today's date and month.
+    void returnToToday();
+    DayNumber selectedDate() const;
+
+    // Where the evaluations put the marks of the days: the calendar.
+    MarkSink& marks() { return marks_; }
+
+  signals:
+    // The status line of the tree: how many entries in which days.
+    void treeStatus(const QString& text);
+    void selectedDateChanged(DayNumber date);
+    // A day of the calendar was double-clicked: a new entry on that day.
+    void dayDoubleClicked(DayNumber date);
+    // "Liste aktualisieren".
+    void refreshRequested();
+    // A file entry of the pop-up menu: the loaded file, relative to the program's directory.
+    void fileToEdit(const QString& relativeFile);
+    // The logo asks for the help's start page.
+    void helpRequested(int context);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    class CalendarMarks : public MarkSink {
+      public:
+        explicit CalendarMarks(PreviewPage& page) : page_(page) {}
+        void delMarks() override;
+        void setMark(int day, int month, int year, TMarkTypeSet types) override;
+        void marksDone() override;
+
+      private:
+        PreviewPage& page_;
+    };
+
+    QWidget* createCalendarColumn();
+    QWidget* createLogoBlock();
+    void createPopup();
+    void setHelpContexts();
+    void applyColours();
+    void applyCoordinates();
+    void moveToMonth(DayNumber target);
+    void Calendar1Change();
+    void SunTimes(DateTime derTag);
+    void lbCopyrightClick();
+
+    const AppointmentDocument& document_;
+    const Clock& clock_;
+    MessageBoxes& messages_;
+    UrlOpener& urls_;
+    CalendarMarks marks_{*this};
+    int Preview = 30;
+    // Set while the track bar writes the date it then moves to day 1: the views of that passing
+    // date would be replaced before they are ever drawn.
+    bool passingDate_ = false;
+
+    QLabel* CapCurrDate = nullptr;
+    PreviewTreeView* TreeErgebnis = nullptr;
+    QLabel* Jahr = nullptr;
+    TMarkCalendar* Calendar1 = nullptr;
+    MonthNavigator* navigator_ = nullptr;
+    DayOfYearPanel* dayOfYear_ = nullptr;
+    SunPanel* PSun = nullptr;
+    ProgramLogo* ProgLogo = nullptr;
+    QLabel* lbCopyright = nullptr;
+    QMenu* Popup = nullptr;
+};
+
+}  // namespace pindor
