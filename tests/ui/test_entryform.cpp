@@ -177,28 +177,29 @@ TEST_F(EntryFormTest, DateWithoutYearIsCompletedForKindsThatTakeIt)
     EXPECT_EQ(sounds.events, NoSound);
 }
 
-TEST_F(EntryFormTest, DateWithoutYearIsRefusedWhereTheKindNeedsOne)
+TEST_F(EntryFormTest, LeavingTheDateWithAValueTheKindCannotTakeIsRefused)
 {
-    openEntryTab();
-    kinds()->setCurrentIndex(1);
-    typeInto(date(), "2412");
-    leave(date());
-    EXPECT_EQ(date()->fieldText(), "24.12.XXXX");
-    EXPECT_EQ(hint(), "Der Termintyp erfordert ein vollständiges Datum!");
-    EXPECT_TRUE(date()->hasFocus());
-    EXPECT_EQ(sounds.events, Beep);
-}
-
-TEST_F(EntryFormTest, NoCalendarDateIsRefusedOnLeaving)
-{
-    openEntryTab();
-    kinds()->setCurrentIndex(1);
-    typeInto(date(), "31042024");
-    leave(date());
-    EXPECT_EQ(date()->fieldText(), "31.04.2024");
-    EXPECT_EQ(hint(), "Gültiges Datum erforderlich!");
-    EXPECT_TRUE(date()->hasFocus());
-    EXPECT_EQ(sounds.events, Beep);
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* shown;
+        const char* hint;
+    } cases[] = {
+        {"YearMissingWhereTheKindNeedsOne", "2412", "24.12.XXXX",
+         "Der Termintyp erfordert ein vollständiges Datum!"},
+        {"NoCalendarDate", "31042024", "31.04.2024", "Gültiges Datum erforderlich!"},
+    };
+    for (const auto& c : cases) {
+        openEntryTab();
+        kinds()->setCurrentIndex(1);
+        sounds.events.clear();
+        typeInto(date(), c.keys);
+        leave(date());
+        EXPECT_EQ(date()->fieldText(), c.shown) << c.name;
+        EXPECT_EQ(hint(), c.hint) << c.name;
+        EXPECT_TRUE(date()->hasFocus()) << c.name;
+        EXPECT_EQ(sounds.events, Beep) << c.name;
+    }
 }
 
 TEST_F(EntryFormTest, UntouchedFieldsGetTodayAndNoTime)

@@ -3,6 +3,8 @@
 #include "messages/messages.h"
 #include "support/windowfixture.h"
 #include "ui/helpbrowser.h"
+#include "ui/helpcontexts.h"
+#include "ui/helpdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -143,18 +145,16 @@ TEST_F(HelpTest, LogoShowsTheStartOfTheDocument)
     EXPECT_LT(viewer->verticalScrollBar()->value(), 10);
 }
 
-TEST_F(HelpTest, DocumentHasEveryAnchorAndTheYear)
+TEST_F(HelpTest, DocumentHasASectionForEveryHelpContextAndTheYear)
 {
     showPage("pcHilfe");
-    QStringList wanted{"h1", "H2", "H100", "H2900", "H2910", "H3900"};
-    for (int n = 1000; n <= 1060; n += 10)
-        wanted << QStringLiteral("H%1").arg(n);
-    for (int n = 2000; n <= 2110; n += 10)
-        wanted << QStringLiteral("H%1").arg(n);
-    for (int n = 3000; n <= 3070; n += 10)
-        wanted << QStringLiteral("H%1").arg(n);
-    for (const QString& anchor : wanted)
-        EXPECT_TRUE(viewer->anchors().contains(anchor)) << anchor.toStdString();
+    for (const HelpTopicRow& row : HelpTopics) {
+        const QString anchor = helpAnchorName(int(row.topic));
+        EXPECT_FALSE(matchAnchor(viewer->anchors(), anchor).isEmpty())
+            << anchor.toStdString() << " (" << row.what.toString().toStdString() << ")";
+    }
+    // The tab "Neuer Termin" has a section of its own, reached from the contents.
+    EXPECT_TRUE(viewer->anchors().contains("H2000"));
     EXPECT_TRUE(viewer->toPlainText().contains("Stand 2012."));
     EXPECT_FALSE(viewer->toHtml().contains("#Last"));
 }

@@ -1,6 +1,7 @@
 // The window on a screen lower than its contents: scale factor 2 on a 1280 x 720 screen leaves
 // 640 x 360 logical pixels. The views shrink or scroll; the footer and the status bar stay on the
 // screen and within reach, and no page is squeezed until its controls overlap.
+#include "support/scaledscreen.h"
 #include "support/windowfixture.h"
 
 #include <QAbstractButton>
@@ -18,11 +19,7 @@ using testing_support::writeAll;
 namespace {
 
 // Before the application is created by the test environment.
-const bool SmallScreen = [] {
-    qputenv("QT_SCALE_FACTOR", "2");
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PINDOR_TEST_DATA "/screens/1280x720.json");
-    return true;
-}();
+const bool SmallScreen = testing_support::useScaledScreen("1280x720");
 
 class SmallScreenTest : public WindowFixture {
   protected:

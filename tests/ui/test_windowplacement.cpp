@@ -1,6 +1,7 @@
 // The window opens inside the available screen area: the placement rules on their own, and the
 // real window at scale factor 2 on a 1280 x 900 screen (640 x 450 logical pixels), where even the
 // smallest designed window does not fit.
+#include "support/scaledscreen.h"
 #include "support/windowfixture.h"
 #include "ui/windowplacement.h"
 
@@ -14,11 +15,7 @@ using testing_support::writeAll;
 namespace {
 
 // Before the application is created by the test environment.
-const bool ScaledScreen = [] {
-    qputenv("QT_SCALE_FACTOR", "2");
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PINDOR_TEST_DATA "/screens/1280x900.json");
-    return true;
-}();
+const bool ScaledScreen = testing_support::useScaledScreen("1280x900");
 
 const QRect Area(0, 0, 640, 450);
 const QSize Minimum(540, 500);
