@@ -80,6 +80,11 @@ struct TriggerCase {
     QStringList titles;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class DocumentTriggerTest : public testing::TestWithParam<TriggerCase> {};
 
 TEST_P(DocumentTriggerTest, EvaluatesAsTheTriggerAsks)
