@@ -12,13 +12,15 @@ bool CheckOnce(const QStringList& arguments, const QString& iniPath, DayNumber t
             result = false;
             continue;
         }
-        const DayNumber lastStart = readToday(iniPath).value_or(today - 1);
-        if (lastStart == today) {
-            result = true;
-        } else if (writeToday(iniPath, today)) {
-            result = false;
-        } else {
-            return false;  // never recorded: every "/once" start opens the window
+        switch (passOnceGate(iniPath, today)) {
+            case OnceGate::StartedToday:
+                result = true;
+                break;
+            case OnceGate::FirstStartToday:
+                result = false;
+                break;
+            case OnceGate::NotRecorded:
+                return false;  // never recorded: every "/once" start opens the window
         }
     }
     return result;

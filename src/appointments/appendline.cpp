@@ -1,8 +1,9 @@
 #include "appendline.h"
 
+#include "text/filelock.h"
+#include "text/filewrite.h"
+#include "text/regularfile.h"
 #include "textfile.h"
-
-#include <QFile>
 
 namespace pindor {
 
@@ -38,15 +39,49 @@ QString encodingName(TextEncoding encoding)
     }
 }
 
+// A file as an append finds it.
+struct Target {
+    DecodedText content;
+    qint64 size = 0;
+};
+
+std::optional<Target> readTarget(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(path, MaxAppointmentFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    return Target{decodeText(*bytes), bytes->size()};
+}
+
+// What goes in front of the new line: the file's line end when its last line has none.
+QByteArray closingOfLastLine(const DecodedText& content)
+{
+    if (lastLineIsClosed(content.text))
+        return {};
+    return encodeText(appointmentLineEnd(content.text), content.format.encoding);
+}
+
+// Why `appended` bytes cannot go behind the file; Ready when they can.
+LineForFile::Status appendStatus(const Target& target, qint64 appended)
+{
+    if (target.content.halfUnitAtEnd)
+        return LineForFile::Status::OutOfStep;
+    const qint64 grown = target.size + closingOfLastLine(target.content).size() + appended;
+    if (grown > MaxAppointmentFileBytes)
+        return LineForFile::Status::TooLarge;
+    return LineForFile::Status::Ready;
+}
+
 }  // namespace
 
 LineForFile encodeLineForFile(const QString& path, const QString& line)
 {
     LineForFile result;
-    const std::optional<DecodedText> content = readTextFile(path);
-    if (!content)
+    const std::optional<Target> target = readTarget(path);
+    if (!target)
         return result;
-    const TextEncoding encoding = content->format.encoding;
+    const DecodedText& content = target->content;
+    const TextEncoding encoding = content.format.encoding;
     result.encodingName = encodingName(encoding);
     result.character = firstUnencodable(line, encoding);
     if (!result.character.isEmpty()) {
@@ -54,20 +89,26 @@ LineForFile encodeLineForFile(const QString& path, const QString& line)
         return result;
     }
     // Appended behind the text: never a second byte-order mark.
-    result.bytes = encodeText(line + QStringLiteral("\r\n"), encoding);
-    result.status = LineForFile::Status::Ready;
+    result.bytes = encodeText(line + appointmentLineEnd(content.text), encoding);
+    result.status = appendStatus(*target, result.bytes.size());
     return result;
 }
 
 bool appendToExistingFile(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+    // Where no lock file may be made, nothing can replace the file either (a replacement is made
+    // in the same folder), so the append goes ahead.
+    const FileLock lock(path);
+    if (!lock.isLocked() && !lock.folderRefusesLock())
         return false;
-    const bool written = file.write(bytes) == bytes.size();
-    const bool flushed = file.flush();
-    file.close();
-    return written && flushed && file.error() == QFileDevice::NoError;
+    const std::optional<QByteArray> old = readRegularFile(path, MaxAppointmentFileBytes);
+    // Too large already without a line end in front: no need to decode the file.
+    if (!old || old->size() + bytes.size() > MaxAppointmentFileBytes)
+        return false;
+    const Target target{decodeText(*old), old->size()};
+    if (appendStatus(target, bytes.size()) != LineForFile::Status::Ready)
+        return false;
+    return appendToFile(path, closingOfLastLine(target.content) + bytes);
 }
 
 }  // namespace pindor

@@ -1,20 +1,29 @@
 #include "appointmentfiles.h"
 
 #include "evaluation.h"
+#include "text/filelock.h"
+#include "text/filewrite.h"
 #include "textfile.h"
 
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace pindor {
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
+const QString NewFileLineEnd = QStringLiteral("\r\n");
+
+// A line break (or any other control character) in a name would end the load line early and
+// put the rest of the name into the main file as lines of their own.
+bool holdsControlCharacter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 }  // namespace
 
@@ -31,45 +40,40 @@ QString loadLineFor(const QString& file, const QString& programDir)
 
 bool createAppointmentFile(const QString& path, const QString& firstLine, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        error = file.errorString();
+    if (holdsControlCharacter(path)) {
+        error = QStringLiteral("Der Name enthält ein Steuerzeichen (etwa einen Zeilenumbruch).");
         return false;
     }
-    const QByteArray bytes = encodeFile(firstLine + LineEnd, TextFormat{});
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error = file.errorString();
-        file.close();
-        file.remove();
-        return false;
-    }
-    return true;
+    return createNewFile(path, encodeFile(firstLine + NewFileLineEnd, TextFormat{}), error);
 }
 
 QString withFirstLine(QStringView text, const QString& line)
 {
-    QString result = line + LineEnd;
-    result.reserve(text.size() + line.size() + 64);
-    forEachLine(text, [&result](QStringView each) {
-        result += each;
-        result += LineEnd;
-    });
+    const QString lineEnd = appointmentLineEnd(text);
+    QString result;
+    result.reserve(line.size() + text.size() + 2 * lineEnd.size());
+    result += line;
+    result += lineEnd;
+    result += text;
+    if (!lastLineIsClosed(text))
+        result += lineEnd;
     return result;
 }
 
 bool insertFirstLine(const QString& path, const QString& line)
 {
+    if (holdsControlCharacter(line))
+        return false;
+    const FileLock lock(path);
+    if (!lock.isLocked())
+        return false;
     const std::optional<DecodedText> old = readTextFile(path);
-    if (!old)
+    if (!old || old->halfUnitAtEnd)
         return false;
     const QString text = withFirstLine(old->text, line);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = encodeFile(text, formatHolding(old->format, text));
-    if (file.write(bytes) != bytes.size())
-        return false;  // the unfinished new file is thrown away
-    return file.commit();
+    // A file the reader would refuse could never be read again.
+    return bytes.size() <= MaxAppointmentFileBytes && replaceFile(path, bytes);
 }
 
 void sortLoadedFiles(QStringList& loadedFiles, const QString& mainFile)

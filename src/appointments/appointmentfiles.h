@@ -15,17 +15,20 @@ QString fileLabel(const QString& path);
 QString loadLineFor(const QString& file, const QString& programDir);
 
 // Creates `path` as a new UTF-8 file holding `firstLine` and CR LF. An existing file is never
-// replaced. On failure `error` says why (the system's words) and no file is left behind.
+// replaced, and a path with a control character (a line break) is refused. On failure `error`
+// says why and no file is left behind.
 bool createAppointmentFile(const QString& path, const QString& firstLine, QString& error);
 
-// `text` with `line` in front of its first line; every line, the last one included, ends with
-// CR LF, whatever it ended with before.
+// `text` with `line` in front of its first line. The new line takes the text's own line end
+// (CR LF when it has none), and so does a last line that had none; every other byte stays.
 QString withFirstLine(QStringView text, const QString& line);
 
-// Rewrites the file with `line` as its new first line (see withFirstLine), in the file's own
-// encoding with its byte-order mark; a Windows-1252 file that cannot hold the line becomes UTF-8
-// as a whole. The old file is replaced only once the new one is complete. False when the file
-// cannot be read or written; it is then unchanged.
+// Rewrites the file with `line` as its new first line (see withFirstLine), under the file's
+// lock, in the file's own encoding with its byte-order mark; a Windows-1252 file that cannot
+// hold the line becomes UTF-8 as a whole. The old file is replaced only once the new one is
+// complete on the disk (see replaceFile). False, with the file unchanged, when it cannot be
+// locked, read or written, when the line holds a control character, when the file is a UTF-16
+// file out of step (an odd number of bytes), or when it would grow larger than the reader reads.
 bool insertFirstLine(const QString& path, const QString& line);
 
 // The files of the last evaluation as the editor menu and the entry form list them: sorted

@@ -99,6 +99,9 @@ constexpr std::array Catalogue = {
             u"entsprechend."},
     Message{u"ErrAEdit", Error, u"Der Termin konnte nicht eingefügt werden!"},
     Message{u"EdTermin", Information, u"Neuen Termin einfügen..."},
+    Message{u"ErrGroesse", Error,
+            u"Der Termin wurde nicht eingefügt:\\nDie Termindatei «%s»\\nwürde größer als %s MB "
+            u"und könnte dann nicht mehr gelesen werden."},
     Message{u"ErrZeichen", Error,
             u"Das Zeichen »%s« kann in der Termindatei (%s) nicht gespeichert werden.\\nBitte "
             u"ändern Sie den Text."},

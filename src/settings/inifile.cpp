@@ -1,10 +1,10 @@
 #include "inifile.h"
 
+#include "text/filewrite.h"
 #include "text/lines.h"
 #include "text/regularfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace pindor {
 
@@ -187,17 +187,9 @@ bool IniFile::save() const
 
 bool IniFile::saveAs(const QString& path) const
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    // A file the reader would refuse could never be read, nor replaced, again.
     const QByteArray bytes = content();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return bytes.size() <= MaxSettingsFileBytes && replaceFile(path, bytes);
 }
 
 }  // namespace pindor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/filelock.h"
 #include "text/textcodec.h"
 
 #include <QByteArray>
@@ -50,8 +51,9 @@ class IniFile {
     // Removes every such key. Returns whether anything changed.
     bool remove(QStringView section, QStringView key);
 
-    // Replaces the file atomically (written to a temporary file that is renamed over it), so it
-    // is never left half-written. False when it cannot be written.
+    // Replaces the file in one step (see replaceFile), so it is never left half-written or
+    // empty. False when it cannot be written, or when it would grow beyond MaxSettingsFileBytes
+    // (and so could not be read again); the file is then unchanged.
     bool save() const;
     bool saveAs(const QString& path) const;
 
@@ -74,17 +76,20 @@ class IniFile {
 };
 
 // Opens the INI file at `path`, lets `edit(IniFile&) -> bool changed` change it and saves it
-// when anything changed. False when the file exists but cannot be read, or cannot be written;
-// the file is then left exactly as it was.
+// when anything changed, all under the file's lock (see FileLock), so that no other Pindor
+// process writes the file between the read and the write. False when the file exists but
+// cannot be read, or when a change cannot be written (the lock included); the file is then left
+// exactly as it was. Nothing to change is no failure.
 template <typename Edit>
 bool editIniFile(const QString& path, Edit&& edit)
 {
+    const FileLock lock(path);
     IniFile ini;
     if (ini.load(path) == IniFile::LoadResult::Unreadable)
         return false;
     if (!edit(ini))
         return true;
-    return ini.save();
+    return lock.isLocked() && ini.save();
 }
 
 }  // namespace pindor

@@ -31,6 +31,11 @@ Settings readSettings(const QString& iniPath)
 {
     IniFile ini;
     ini.load(iniPath);  // missing or unreadable: an empty store, so every key has its default
+    return readSettings(ini);
+}
+
+Settings readSettings(const IniFile& ini)
+{
     Settings settings;
     for (const SettingRow& row : settingsTable()) {
         if (const auto text = ini.value(row.section, row.name))

@@ -10,6 +10,8 @@
 
 namespace pindor {
 
+class IniFile;
+
 // Every value of PDRStart.ini as read, with the reading rules of the settings table applied
 // (defaults for missing, unreadable or out-of-range values). Field names are the keys; the
 // initial values are the keys' defaults.
@@ -63,6 +65,8 @@ constexpr int MaxResettime = 2147483;
 // Section and key names compare case-insensitively; a value that does not read as its type
 // gives the key's default.
 Settings readSettings(const QString& iniPath);
+// The same for a file already read.
+Settings readSettings(const IniFile& ini);
 
 // A decimal number as the user writes it: German decimal comma, a point accepted too.
 // Empty for anything else (also for infinities and NaN).

@@ -36,6 +36,14 @@ Rule coordinate(const SettingsForm& form, const QString& text)
     return bothSet ? write(text) : Remove;
 }
 
+constexpr QStringView TodayKey = u"Today";
+
+std::optional<DayNumber> todayIn(const IniFile& ini)
+{
+    const auto text = ini.value(SectionStart, TodayKey);
+    return text ? parseShortDate(*text) : std::nullopt;
+}
+
 Rule ruleFor(const SettingRow& row, const SettingsForm& form)
 {
     const QString& text = form[row.key];
@@ -85,32 +93,30 @@ std::vector<SettingsWrite> settingsWrites(const SettingsForm& form)
 
 SaveResult saveSettings(const QString& iniPath, const SettingsForm& form)
 {
-    SaveResult result;
-    const bool coordinatesRejected = !coordinatesSavable(form);
-    const QStringView firstCoordinate = settingRow(SettingKey::Longitude).writtenName;
-    for (const SettingsWrite& w : settingsWrites(form)) {
-        // Rejected coordinates are reported only when the save gets that far.
-        if (w.key == firstCoordinate)
-            result.coordinatesRejected = coordinatesRejected;
-        if (w.action == Action::Keep)
-            continue;
-        const bool ok = editIniFile(iniPath, [&](IniFile& ini) {
-            return w.action == Action::Write ? ini.setValue(w.section, w.key, w.value)
-                                             : ini.remove(w.section, w.key);
-        });
-        if (!ok) {
-            result.written = false;
-            break;
+    // One rewrite with every key, so a second process never sees half a save, and a key it
+    // writes meanwhile (the gate's Today) is not written over with an older file.
+    const std::vector<SettingsWrite> writes = settingsWrites(form);
+    const bool written = editIniFile(iniPath, [&writes](IniFile& ini) {
+        bool changed = false;
+        for (const SettingsWrite& w : writes) {
+            if (w.action == Action::Write)
+                changed |= ini.setValue(w.section, w.key, w.value);
+            else if (w.action == Action::Remove)
+                changed |= ini.remove(w.section, w.key);
         }
-    }
-    return result;
+        return changed;
+    });
+    // Rejected coordinates are reported with a save that was made; a failed one wrote nothing.
+    return {written, written && !coordinatesSavable(form)};
 }
 
 bool writeWindowGeometry(const QString& iniPath, int width, int height, int left, int top)
 {
-    if (!readSettings(iniPath).Winsize)
-        return true;
     return editIniFile(iniPath, [&](IniFile& ini) {
+        // Read under the same lock as the write: a save of "beim Schließen aktualisieren"
+        // from another window counts.
+        if (!readSettings(ini).Winsize)
+            return false;
         const auto set = [&ini](SettingKey key, int value) {
             const SettingRow& row = settingRow(key);
             return ini.setValue(row.section, row.writtenName, QString::number(value));
@@ -127,15 +133,19 @@ std::optional<DayNumber> readToday(const QString& iniPath)
 {
     IniFile ini;
     ini.load(iniPath);
-    const auto text = ini.value(SectionStart, u"Today");
-    return text ? parseShortDate(*text) : std::nullopt;
+    return todayIn(ini);
 }
 
-bool writeToday(const QString& iniPath, DayNumber today)
+OnceGate passOnceGate(const QString& iniPath, DayNumber today)
 {
-    return editIniFile(iniPath, [&](IniFile& ini) {
-        return ini.setValue(SectionStart, u"Today", shortDate(today));
+    bool startedToday = false;
+    const bool ok = editIniFile(iniPath, [&](IniFile& ini) {
+        startedToday = todayIn(ini) == today;
+        return !startedToday && ini.setValue(SectionStart, TodayKey, shortDate(today));
     });
+    if (!ok)
+        return OnceGate::NotRecorded;
+    return startedToday ? OnceGate::StartedToday : OnceGate::FirstStartToday;
 }
 
 }  // namespace pindor

@@ -47,12 +47,12 @@ bool coordinatesSavable(const SettingsForm& form);
 std::vector<SettingsWrite> settingsWrites(const SettingsForm& form);
 
 struct SaveResult {
-    bool written = true;               // false: a write failed; the keys after it were not written
+    bool written = true;               // false: nothing was written
     bool coordinatesRejected = false;  // the caller shows ErrNoSun; the stored coordinates stay
 };
 
-// Writes the configuration tab to the file, each key at once, keeping every other line.
-// Never throws.
+// Writes the configuration tab to the file in one rewrite under the file's lock, keeping every
+// other line. Never throws.
 SaveResult saveSettings(const QString& iniPath, const SettingsForm& form);
 
 // The closing mode: when the file's Winsize is on (the default), writes WW, WH, WL and WT.
@@ -61,7 +61,14 @@ bool writeWindowGeometry(const QString& iniPath, int width, int height, int left
 
 // The once-per-day key Today in section Start, as dd.mm.yyyy. Empty when it is missing or no date.
 std::optional<DayNumber> readToday(const QString& iniPath);
-// False when the file cannot be written.
-bool writeToday(const QString& iniPath, DayNumber today);
+
+enum class OnceGate {
+    StartedToday,     // Today already holds `today`
+    FirstStartToday,  // Today held another day, or nothing, and now holds `today`
+    NotRecorded,      // the file could not be read or written
+};
+// The once-per-day check of one "/once": reads Today and, on another day, writes `today`, both
+// under the file's lock, so that two starts at the same moment never both count as the first.
+OnceGate passOnceGate(const QString& iniPath, DayNumber today);
 
 }  // namespace pindor

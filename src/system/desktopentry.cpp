@@ -1,7 +1,8 @@
 #include "desktopentry.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "text/filewrite.h"
+
+#include <QFileInfo>
 #include <algorithm>
 
 namespace pindor {
@@ -21,12 +22,41 @@ bool needsEscapeInQuotes(QChar c)
     return c == u'"' || c == u'`' || c == u'$' || c == u'\\';
 }
 
+// GLib takes the program of an Exec line as it stands, "%%" included, and refuses an entry
+// whose program it cannot find; the field code is only undone in the arguments. A program with
+// '%' in its path is therefore started through env, which gets it as an argument.
+bool startsThroughEnv(const DesktopEntry& entry)
+{
+    return entry.executable.contains(u'%');
+}
+
 QString execLine(const DesktopEntry& entry)
 {
-    QStringList parts{quoteExecArgument(entry.executable)};
+    QStringList parts;
+    if (startsThroughEnv(entry))
+        parts << QStringLiteral("env");
+    parts << quoteExecArgument(entry.executable);
     for (const QString& argument : entry.arguments)
         parts << quoteExecArgument(argument);
     return parts.join(u' ');
+}
+
+bool isControlCharacter(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// A path whose name was no valid UTF-8 reaches the program with U+FFFD in place of the bytes it
+// could not decode; written into the entry, it names a file that is not there.
+bool namesAFileThatIsThere(const QString& path)
+{
+    return !path.contains(QChar::ReplacementCharacter) || QFileInfo::exists(path);
+}
+
+bool isFaithful(const QString& value)
+{
+    return std::none_of(value.cbegin(), value.cend(), isControlCharacter) &&
+           namesAFileThatIsThere(value);
 }
 
 }  // namespace
@@ -45,6 +75,17 @@ QString quoteExecArgument(const QString& argument)
         quoted += c;
     }
     return quoted + u'"';
+}
+
+bool canBeWrittenFaithfully(const DesktopEntry& entry)
+{
+    // env would read a program path with '=' as a variable to set.
+    if (startsThroughEnv(entry) && entry.executable.contains(u'='))
+        return false;
+    const QStringList values =
+        QStringList{entry.executable, entry.workingDirectory, entry.icon} + entry.arguments;
+    return std::all_of(values.cbegin(), values.cend(),
+                       [](const QString& value) { return isFaithful(value); });
 }
 
 QString escapeStringValue(const QString& value)
@@ -90,17 +131,12 @@ QByteArray desktopEntryText(const DesktopEntry& entry)
 
 bool writeDesktopEntry(const QString& path, const DesktopEntry& entry, bool executable)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!canBeWrittenFaithfully(entry))
         return false;
-    file.write(desktopEntryText(entry));
-    if (!file.commit())
-        return false;
-    if (executable) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner |
-                                        QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    }
-    return true;
+    const QFileDevice::Permissions launcher =
+        executable ? QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther
+                   : QFileDevice::Permissions{};
+    return replaceFile(path, desktopEntryText(entry), launcher);
 }
 
 }  // namespace pindor

@@ -61,4 +61,11 @@ void forEachLine(QStringView text, F&& f)
 // All lines of a text (see forEachLineWithEnding).
 QStringList splitLines(QStringView text);
 
+// The line end of the first line that has one ("\r\n", "\n" or "\r"); empty when the text has
+// none. A line added to the text takes it, so a file never mixes two kinds of line ends.
+QStringView firstLineEnding(QStringView text);
+
+// True when the text's last line is closed by a line end (an empty text has no open line).
+bool lastLineIsClosed(QStringView text);
+
 }  // namespace pindor

@@ -194,10 +194,11 @@ QByteArray encodeUtf16(QStringView text, bool bigEndian)
 
 DecodedText decodeText(QByteArrayView bytes)
 {
+    const bool oddLength = bytes.size() % 2 != 0;
     if (bytes.startsWith(Utf16LEBom))
-        return {decodeUtf16(bytes.sliced(2), false), {TextEncoding::Utf16LE, true}};
+        return {decodeUtf16(bytes.sliced(2), false), {TextEncoding::Utf16LE, true}, oddLength};
     if (bytes.startsWith(Utf16BEBom))
-        return {decodeUtf16(bytes.sliced(2), true), {TextEncoding::Utf16BE, true}};
+        return {decodeUtf16(bytes.sliced(2), true), {TextEncoding::Utf16BE, true}, oddLength};
 
     const bool bom = bytes.startsWith(Utf8Bom);
     const QByteArrayView body = bom ? bytes.sliced(Utf8Bom.size()) : bytes;

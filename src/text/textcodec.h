@@ -21,6 +21,9 @@ struct TextFormat {
 struct DecodedText {
     QString text;  // the whole file; a byte-order mark is never part of it
     TextFormat format;
+    // A UTF-16 file with an odd number of bytes: its last byte is half a code unit (read as
+    // U+FFFD). Whatever is written behind it would be read out of step.
+    bool halfUnitAtEnd = false;
 };
 
 // Decodes a whole file. A UTF-16 byte-order mark (FF FE little endian, FE FF big endian) selects

@@ -1,16 +1,21 @@
 // The once-per-day gate: which starts are held back, and what it records.
 #include "app/checkonce.h"
 #include "calendar/dates.h"
+#include "settings/settingswriter.h"
 
+#include "support/childprocess.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace pindor;
 using testing_support::readAll;
+using testing_support::runTogether;
+using testing_support::runWithFileSizeLimit;
 using testing_support::writeAll;
 
 namespace {
@@ -101,4 +106,47 @@ TEST(CheckOnce, UnwritableSettingsFileLetsEveryStartThrough)
     const QString folder = dir.filePath(QStringLiteral("PDRStart.ini"));
     EXPECT_FALSE(CheckOnce(args({"/once"}), folder, Today));
     EXPECT_FALSE(CheckOnce(args({"/once"}), folder, Today));
+}
+
+// The gate on a full disk: nothing can be recorded, the file stays as it was (never emptied),
+// and the start goes ahead.
+TEST(CheckOnce, FullDiskKeepsTheFileAndLetsTheStartThrough)
+{
+    const QByteArray keys = "[Start]\nToday=11.12.2026\nPreview=7\n";
+    for (const qsizetype size : {400, 40 * 1024}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
+        const QByteArray before = "; " + QByteArray(size, 'x') + "\n" + keys;
+        writeAll(path, before);
+        // The new file is as large as the old one; no file may grow that large.
+        EXPECT_EQ(runWithFileSizeLimit(before.size() - 4,
+                                       [&] { return CheckOnce(args({"/once"}), path, Today); }),
+                  false);
+        EXPECT_EQ(readAll(path), before);
+    }
+}
+
+// The configuration is saved while a second start passes the gate, in two processes: the save
+// must not write over the day the gate recorded (the window would open twice that day).
+TEST(CheckOnce, SaveAtTheSameMomentKeepsTheRecordedDay)
+{
+    SettingsForm form = settingsForm(Settings{});
+    for (const SettingKey key : {SettingKey::WW, SettingKey::WH, SettingKey::WL, SettingKey::WT})
+        form[key] = QStringLiteral("600");
+    form[SettingKey::Preview] = QStringLiteral("21");
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
+        writeAll(path, "[Start]\nToday=11.12.2026\n");
+        const std::vector<std::function<int()>> writers = {
+            [&] { return int(saveSettings(path, form).written); },
+            [&] { return int(CheckOnce(args({"/once"}), path, Today)); },
+        };
+        EXPECT_EQ(runTogether(writers), (std::vector<int>{1, 0}));
+        EXPECT_EQ(readToday(path), Today) << readAll(path).constData();
+        EXPECT_EQ(readSettings(path).Preview, 21);
+        EXPECT_TRUE(CheckOnce(args({"/once"}), path, Today));
+    }
 }

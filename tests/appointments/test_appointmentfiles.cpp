@@ -1,6 +1,7 @@
 // Creating a new appointment file and linking it into the main file: the load line, the new
 // file, and the rewrite of the main file in its own encoding.
 #include "appointments/appointmentfiles.h"
+#include "support/childprocess.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 using namespace pindor;
 using testing_support::readAll;
+using testing_support::runWithFileSizeLimit;
 using testing_support::writeAll;
 
 namespace {
@@ -46,7 +48,7 @@ TEST(AppointmentFiles, LoadLineNamesTheFileRelativeToTheProgramDirectory)
         EXPECT_EQ(loadLineFor(c.file, programDir), c.line) << c.file.toStdString();
 }
 
-TEST(AppointmentFiles, FirstLineGoesInFrontAndEveryLineEndsWithCrLf)
+TEST(AppointmentFiles, FirstLineGoesInFrontWithTheFilesOwnLineEnd)
 {
     const QString line = "load=Neu.ini,Neu";
     const struct {
@@ -57,9 +59,13 @@ TEST(AppointmentFiles, FirstLineGoesInFrontAndEveryLineEndsWithCrLf)
         {"empty file", "", "load=Neu.ini,Neu\r\n"},
         {"CR LF", "a\r\nb\r\n", "load=Neu.ini,Neu\r\na\r\nb\r\n"},
         {"last line without end", "a\r\nb", "load=Neu.ini,Neu\r\na\r\nb\r\n"},
-        {"LF only", "a\nb\n", "load=Neu.ini,Neu\r\na\r\nb\r\n"},
-        {"CR only", "a\rb\r", "load=Neu.ini,Neu\r\na\r\nb\r\n"},
+        {"one line without end", "a", "load=Neu.ini,Neu\r\na\r\n"},
+        {"LF only", "a\nb\n", "load=Neu.ini,Neu\na\nb\n"},
+        {"LF, last line without end", "a\nb", "load=Neu.ini,Neu\na\nb\n"},
+        {"CR only", "a\rb\r", "load=Neu.ini,Neu\ra\rb\r"},
         {"blank lines stay", "a\r\n\r\n\r\nb", "load=Neu.ini,Neu\r\na\r\n\r\n\r\nb\r\n"},
+        // The first line end counts; the others stay as they are.
+        {"mixed", "a\nb\r\nc", "load=Neu.ini,Neu\na\nb\r\nc\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(withFirstLine(c.text, line), c.expected) << c.name;
@@ -80,12 +86,12 @@ TEST_F(AppointmentFilesOnDisk, MainFileKeepsItsEncodingAndMark)
         QString line;
         QByteArray after;
     } cases[] = {
-        {"UTF-8",
+        {"UTF-8 with LF",
          "Gr\xC3\xBC\xC3\x9F"
          "e\n",
          "load=Neu.ini,Neu",
-         "load=Neu.ini,Neu\r\nGr\xC3\xBC\xC3\x9F"
-         "e\r\n"},
+         "load=Neu.ini,Neu\nGr\xC3\xBC\xC3\x9F"
+         "e\n"},
         {"UTF-8 with mark", "\xEF\xBB\xBF\xC3\xA4", "load=Neu.ini,Neu",
          "\xEF\xBB\xBFload=Neu.ini,Neu\r\n\xC3\xA4\r\n"},
         {"Windows-1252", "M\xE4rz\r\n", "load=M\xC3\xA4rz.ini,M\xC3\xA4rz",
@@ -152,6 +158,66 @@ TEST_F(AppointmentFilesOnDisk, NewFileInAMissingFolderFailsWithTheReason)
     QString error;
     EXPECT_FALSE(createAppointmentFile(path("fehlt/Messe.ini"), "Termindatei", error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Qt buffers 16 KB before it writes: a small main file meets a full disk only when the buffer is
+// flushed, a large one in the write itself. Either way the main file stays as it was.
+TEST_F(AppointmentFilesOnDisk, FullDiskLeavesTheMainFileAsItWas)
+{
+    for (const qsizetype size : {300, 40 * 1024}) {
+        SCOPED_TRACE(size);
+        const QString main = path("Pindor.ini");
+        const QByteArray before = QByteArray(size - 2, 'a') + "\r\n";
+        writeAll(main, before);
+        EXPECT_EQ(runWithFileSizeLimit(size + 8,
+                                       [&] { return insertFirstLine(main, "load=Neu.ini,Neu"); }),
+                  false);
+        EXPECT_EQ(readAll(main), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Pindor.ini"});
+    }
+}
+
+TEST_F(AppointmentFilesOnDisk, FullDiskLeavesNoNewFile)
+{
+    QString error;
+    EXPECT_EQ(runWithFileSizeLimit(10,
+                                   [&] {
+                                       return createAppointmentFile(
+                                           path("Messe.ini"), "Termindatei für Pindor", error);
+                                   }),
+              false);
+    EXPECT_FALSE(QFile::exists(path("Messe.ini")));
+}
+
+// A line break in the new file's name would end the load line early and put the rest of the
+// name into the main file as a line of its own.
+TEST_F(AppointmentFilesOnDisk, NamesWithControlCharactersAreRefused)
+{
+    const QString names[] = {"Messe\n12.12.2026! Falsch.ini", "Messe\r.ini", "Mes\tse.ini",
+                             QString("Mes") + QChar(0x85) + "se.ini",
+                             QString("Mes") + QChar(0x7f) + "se.ini"};
+    writeAll(path("Pindor.ini"), "a\r\n");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(createAppointmentFile(path(name), "Termindatei", error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(insertFirstLine(path("Pindor.ini"), loadLineFor(path(name), dir.path())));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Pindor.ini"});
+    EXPECT_EQ(readAll(path("Pindor.ini")), "a\r\n");
+}
+
+TEST_F(AppointmentFilesOnDisk, MainFileOutOfStepIsNotRewritten)
+{
+    // UTF-16 with an odd number of bytes: its last byte is half a character.
+    const QByteArray before(
+        "\xFF\xFE"
+        "a\0b",
+        5);
+    writeAll(path("Pindor.ini"), before);
+    EXPECT_FALSE(insertFirstLine(path("Pindor.ini"), "load=Neu.ini,Neu"));
+    EXPECT_EQ(readAll(path("Pindor.ini")), before);
 }
 
 TEST(AppointmentFiles, LoadedFilesSortWithoutRegardToCaseAndKeepTheMainFile)

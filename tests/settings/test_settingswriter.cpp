@@ -4,6 +4,7 @@
 #include "settings/inifile.h"
 #include "settings/settingswriter.h"
 
+#include "support/childprocess.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 using namespace pindor;
 using testing_support::readAll;
+using testing_support::runTogether;
+using testing_support::runWithFileSizeLimit;
 using testing_support::writeAll;
 
 namespace {
@@ -267,9 +270,10 @@ TEST_F(SettingsWriterTest, WindowGeometryOnClosing)
 TEST_F(SettingsWriterTest, TodayAsShortDate)
 {
     EXPECT_EQ(readToday(path), std::nullopt);
-    ASSERT_TRUE(writeToday(path, dayNumber(2026, 12, 12)));
+    ASSERT_EQ(passOnceGate(path, dayNumber(2026, 12, 12)), OnceGate::FirstStartToday);
     EXPECT_EQ(readAll(path), QByteArray("[Start]\nToday=12.12.2026\n"));
     EXPECT_EQ(readToday(path), dayNumber(2026, 12, 12));
+    EXPECT_EQ(passOnceGate(path, dayNumber(2026, 12, 12)), OnceGate::StartedToday);
 
     writeAll(path, "[start]\ntoday=1.2.2024\n");
     EXPECT_EQ(readToday(path), dayNumber(2024, 2, 1));
@@ -277,4 +281,85 @@ TEST_F(SettingsWriterTest, TodayAsShortDate)
     EXPECT_EQ(readToday(path), std::nullopt);
     writeAll(path, "[Start]\nToday=31.02.2024\n");
     EXPECT_EQ(readToday(path), std::nullopt);
+}
+
+namespace {
+
+// A settings file of `size` bytes: a comment fills it up. Qt buffers 16 KB before it writes, so
+// a small file meets a full disk only when the buffer is flushed, a large one in the write
+// itself.
+QByteArray settingsFileOf(qsizetype size)
+{
+    const QByteArray keys = "[Start]\nPreview=14\nToday=12.12.2026\n";
+    return "; " + QByteArray(size - keys.size() - 3, 'x') + "\n" + keys;
+}
+
+}  // namespace
+
+TEST_F(SettingsWriterTest, FullDiskLeavesTheFileAsItWas)
+{
+    for (const qsizetype size : {400, 40 * 1024}) {
+        SCOPED_TRACE(size);
+        const QByteArray before = settingsFileOf(size);
+        writeAll(path, before);
+        // No file may grow as large as the old one (the gate's write keeps its size).
+        const qint64 limit = before.size() - 8;
+        EXPECT_EQ(
+            runWithFileSizeLimit(limit, [&] { return saveSettings(path, freshForm()).written; }),
+            false);
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_EQ(runWithFileSizeLimit(
+                      limit, [&] { return writeWindowGeometry(path, 640, 520, 100, 50); }),
+                  false);
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_EQ(runWithFileSizeLimit(limit,
+                                       [&] { return passOnceGate(path, dayNumber(2026, 12, 13)); }),
+                  OnceGate::NotRecorded);
+        EXPECT_EQ(readAll(path), before);
+    }
+}
+
+TEST_F(SettingsWriterTest, SaveThatWouldMakeTheFileUnreadableIsRefused)
+{
+    const QByteArray before = settingsFileOf(IniFile::MaxSettingsFileBytes - 4);
+    writeAll(path, before);
+    EXPECT_FALSE(saveSettings(path, freshForm()).written);
+    EXPECT_EQ(readAll(path), before);
+}
+
+// Two saves at the same moment, in two processes: the file holds the one or the other, never a
+// mix of both.
+TEST_F(SettingsWriterTest, TwoSavesAtOnceNeverMix)
+{
+    const auto formWith = [](const char* number) {
+        SettingsForm form = freshForm();
+        for (const SettingKey key :
+             {SettingKey::Preview, SettingKey::Fontsize, SettingKey::Resettime, SettingKey::Lookup,
+              SettingKey::ColorOnce, SettingKey::ColorRepeat, SettingKey::ColorSession,
+              SettingKey::ColorExternal, SettingKey::ColorFeasts, SettingKey::WW, SettingKey::WH,
+              SettingKey::WL, SettingKey::WT, SettingKey::Offset})
+            form[key] = QString::fromLatin1(number);
+        return form;
+    };
+    const SettingsForm first = formWith("11");
+    const SettingsForm second = formWith("12");
+    const auto savedAlone = [&](const SettingsForm& form) {
+        writeAll(path, "[Start]\nToday=12.12.2026\n");
+        saveSettings(path, form);
+        return readSettings(path);
+    };
+    const Settings firstAlone = savedAlone(first);
+    const Settings secondAlone = savedAlone(second);
+
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        writeAll(path, "[Start]\nToday=12.12.2026\n");
+        const std::vector<std::function<int()>> saves = {
+            [&] { return int(saveSettings(path, first).written); },
+            [&] { return int(saveSettings(path, second).written); },
+        };
+        EXPECT_EQ(runTogether(saves), (std::vector<int>{1, 1}));
+        const Settings after = readSettings(path);
+        EXPECT_TRUE(after == firstAlone || after == secondAlone) << readAll(path).constData();
+    }
 }

@@ -629,7 +629,7 @@ TEST_F(EntryFormTest, AppendKeepsTheFilesEncoding)
          "10.05.2012! M\xc3\xbc"
          "ller\r\n12.05.2012! Gr\xc3\xbc\xc3\x9f"
          "e\r\n"},
-        {"LastLineWithoutEnd", "10.05.2012! Ende", "10.05.2012! Ende12.05.2012! Grüße\r\n"},
+        {"LastLineWithoutEnd", "10.05.2012! Ende", "10.05.2012! Ende\r\n12.05.2012! Grüße\r\n"},
     };
     for (const auto& c : cases) {
         writeAll(mainFile(), c.before);

@@ -16,6 +16,9 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+#include <cstdio>
+
 using namespace pindor;
 using testing_support::readAll;
 
@@ -187,6 +190,36 @@ TEST_F(ProgramLinksPanelTest, MissingSystemMenuFolderFails)
     child<QCheckBox>("kfAutoUser")->setChecked(false);
     click("kfStart");
     EXPECT_EQ(lastMessage(), box("LPNo"));
+}
+
+// A folder name that is no valid UTF-8 reaches the program with U+FFFD in it: an entry naming
+// that path would start nothing, so neither is written and the boxes say so.
+TEST_F(ProgramLinksPanelTest, ProgramInAFolderNamedInNoUtf8IsRefused)
+{
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/Pro\xffgramme";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    // The program is there, only not under the name the decoded path gives.
+    std::FILE* program = std::fopen((folder + "/pindor").constData(), "w");
+    ASSERT_NE(program, nullptr);
+    std::fclose(program);
+    executable = QFile::decodeName(folder + "/pindor");
+    open();
+    click("kfAutoEntry");
+    EXPECT_EQ(lastMessage(), box("LAutoNo"));
+    EXPECT_FALSE(QFile::exists(userAutostart()));
+    click("kfStart");
+    EXPECT_EQ(lastMessage(), box("LPNo"));
+    EXPECT_FALSE(QFile::exists(home + "/.local/share/applications/pindor.desktop"));
+}
+
+TEST_F(ProgramLinksPanelTest, ProgramInAFolderWithPercentStartsThroughEnv)
+{
+    executable = QStringLiteral("/opt/100% Pindor/pindor");
+    open();
+    click("kfAutoEntry");
+    EXPECT_EQ(lastMessage(), box("LAutoOK"));
+    const QByteArray entry = readAll(userAutostart());
+    EXPECT_TRUE(entry.contains("\nExec=env \"/opt/100%% Pindor/pindor\"\n")) << entry.constData();
 }
 
 TEST_F(ProgramLinksPanelTest, ControlsAreNamedAndStartFromTheirDefaults)

@@ -1,0 +1,29 @@
+#pragma once
+
+// The one way Pindor writes the user's files: every byte is checked to have reached the disk
+// before a file counts as written, and a failure leaves the file as it was.
+
+#include <QByteArrayView>
+#include <QFileDevice>
+#include <QString>
+
+namespace pindor {
+
+// Replaces the file at `path` with `bytes` in one step: they go to a temporary file beside it,
+// which is flushed and synced, and only once all of them are on the disk is it renamed over the
+// old file. A write buffer hides a full disk until it is flushed, so the flush is checked before
+// the rename, never after. An existing file keeps its permissions (and gets `addedPermissions`
+// on top); a link stays a link and its target is replaced. False when anything fails: the old
+// file, or its absence, stays exactly as it was and no temporary file is left.
+bool replaceFile(const QString& path, QByteArrayView bytes,
+                 QFileDevice::Permissions addedPermissions = {});
+
+// Creates `path`, which must not exist yet (not even as a dangling link), with `bytes`, flushed
+// and synced. On failure `error` says why (the system's words) and no file is left behind.
+bool createNewFile(const QString& path, QByteArrayView bytes, QString& error);
+
+// Writes `bytes` at the end of the existing file at `path`, flushed and synced. On failure the
+// file is cut back to the length it had, so no piece of the bytes stays. Never creates the file.
+bool appendToFile(const QString& path, QByteArrayView bytes);
+
+}  // namespace pindor
