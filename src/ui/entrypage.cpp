@@ -5,6 +5,7 @@
 #include "appointments/entryfields.h"
 #include "appointments/entrykinds.h"
 #include "appointments/entryline.h"
+#include "appointments/textfile.h"
 #include "calendar/clock.h"
 #include "calendar/dateformat.h"
 #include "messages/messages.h"
@@ -283,6 +284,12 @@ bool EntryPage::addEntry()
         sounds_.warningBeep();
         showEntryHint(u"ErrZeichen", {encoded.character, encoded.encodingName});
         entry_.EditText->setFocus();
+        return false;
+    }
+    if (encoded.status == LineForFile::Status::TooLarge) {
+        sounds_.warningBeep();
+        showMessage(messages_, u"ErrGroesse",
+                    {target, QString::number(MaxAppointmentFileBytes / (1024 * 1024))});
         return false;
     }
 

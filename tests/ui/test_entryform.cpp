@@ -1,13 +1,16 @@
 // The tab "Neuer Termin" under the offscreen platform, driven by keys and mouse clicks: the
 // masks of the date and time fields, the kind layouts, the add with each of its refusals, the
 // lines it writes and how they read back, and the target list.
+#include "appointments/textfile.h"
 #include "calendar/markcalendar.h"
+#include "messages/messages.h"
 #include "support/windowfixture.h"
 #include "ui/tmaskedital.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -606,6 +609,25 @@ TEST_F(EntryFormTest, FailedWriteIsReportedAndTheFilesAreReadAgain)
     EXPECT_EQ(messages.shown[0].text, "Der Termin konnte nicht eingefügt werden!");
     EXPECT_EQ(sounds.events, Warning);
     EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
+}
+
+TEST_F(EntryFormTest, AddThatWouldMakeTheFileUnreadableIsRefusedInABox)
+{
+    QFile full(programDir + "Voll.ini");
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(full.resize(MaxAppointmentFileBytes - 4));  // sparse: no disk used
+    full.close();
+    TTermine& w = openEntryTab();
+    fill(1, "12052012", "Text");
+    targets()->setEditText("Voll.ini");
+    const int evaluations = w.document().evaluationCount();
+    clickOk();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              loadMessage(u"ErrGroesse", {programDir + "Voll.ini", QStringLiteral("64")}));
+    EXPECT_EQ(sounds.events, Warning);
+    EXPECT_EQ(QFileInfo(programDir + "Voll.ini").size(), MaxAppointmentFileBytes - 4);
+    EXPECT_EQ(w.document().evaluationCount(), evaluations);  // nothing was written
 }
 
 // ---- the target file's encoding ------------------------------------------------------------
