@@ -10,12 +10,13 @@
 namespace pindor {
 
 // One occurrence in the result list. Items made from one line share that line's text buffer
-// (QString is implicitly shared), so an item costs 40 bytes besides its text.
+// (QString is implicitly shared), so an item costs 48 bytes besides its text.
 struct TListenItem {
     DateTime Datum;       // day and time; a minute of the day of 0 means "no time of day"
     QString IDat;         // label prefix, the entry's text, the kind's suffix
     std::int32_t ID = 0;  // entry number within its file, from 1; 0 for built-in entries
     TMarkTypeSet MType;
+    std::uint32_t Origin = 0;  // where it comes from: an index into the evaluation's ItemOrigins
 };
 
 static_assert(sizeof(TListenItem) <= 48, "a result item must stay compact");
