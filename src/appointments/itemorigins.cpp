@@ -1,22 +1,11 @@
 #include "itemorigins.h"
 
-#include <limits>
+#include "textfile.h"
 
 namespace pindor {
 
-ItemOrigins::Index ItemOrigins::addLine(const QString& relativePath, const QString& text,
-                                        int lineNumber, QStringView line)
-{
-    if (lines_.size() >= std::numeric_limits<Index>::max() - FirstLine)
-        return Unknown;
-    // Lines come file by file. A file read on after one it loads is kept once more, which
-    // costs no copy of its text.
-    if (files_.empty() || files_.back().text.constData() != text.constData())
-        files_.push_back({relativePath, text});
-    const auto file = std::int32_t(files_.size() - 1);
-    lines_.push_back({file, lineNumber, line.data() - text.constData(), line.size()});
-    return Index(lines_.size() - 1 + FirstLine);
-}
+// A line's place in its file's text is kept in 32 bits.
+static_assert(MaxAppointmentFileBytes < (qint64(1) << 31));
 
 OriginKind ItemOrigins::kindOf(Index index) const
 {

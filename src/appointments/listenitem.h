@@ -9,17 +9,22 @@
 
 namespace pindor {
 
+// The bits of TListenItem::Origin: it fills the bytes after the marks.
+inline constexpr int OriginBits = 24;
+
 // One occurrence in the result list. Items made from one line share that line's text buffer
-// (QString is implicitly shared), so an item costs 48 bytes besides its text.
+// (QString is implicitly shared), so an item costs 40 bytes besides its text.
 struct TListenItem {
     DateTime Datum;       // day and time; a minute of the day of 0 means "no time of day"
     QString IDat;         // label prefix, the entry's text, the kind's suffix
     std::int32_t ID = 0;  // entry number within its file, from 1; 0 for built-in entries
     TMarkTypeSet MType;
-    std::uint32_t Origin = 0;  // where it comes from: an index into the evaluation's ItemOrigins
+    // Where it comes from: an index into the evaluation's ItemOrigins.
+    std::uint32_t Origin : OriginBits = 0;
 };
 
-static_assert(sizeof(TListenItem) <= 48, "a result item must stay compact");
+// Sorting moves every item; an item of 48 bytes makes the evaluation a tenth slower.
+static_assert(sizeof(TListenItem) <= 40, "a result item must stay compact");
 
 // Holidays first, then periods; entries from labelled files last. From 0 to 7.
 inline int sortRank(TMarkTypeSet t)
