@@ -13,8 +13,6 @@ namespace pindor {
 
 namespace {
 
-// One month of the evaluation window: 30.4375 days.
-constexpr std::int64_t MinutesPerLookupMonth = 43830;
 const QString ReminderName = QStringLiteral("REMINDER");
 
 QString labelPrefix(const QString& label)

@@ -60,6 +60,9 @@ class EvaluationEffects {
     virtual void marksDone() {}
 };
 
+// One month of the evaluation window: 30.4375 days.
+inline constexpr std::int64_t MinutesPerLookupMonth = 43830;
+
 // The window in exact minutes and the year range of one evaluation.
 struct EvaluationWindow {
     DateTime start;

@@ -6,7 +6,6 @@
 #include "settings/settings.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
 
@@ -14,8 +13,6 @@ namespace pindor {
 
 namespace {
 
-// One month of the evaluation window: 30.4375 days.
-constexpr std::int64_t MinutesPerLookupMonth = 43830;
 constexpr std::int64_t MinutesPerDay = DateTime::MinutesPerDay;
 
 const QByteArray ProductId = "-//Pindor//Pindor//DE";
@@ -33,6 +30,19 @@ QString categoryOf(const TListenItem& item, OriginKind origin)
     if (item.MType.contains(mtSession))
         return QStringLiteral("Zeitraum");
     return {};
+}
+
+// Zone names are words of letters, digits and "_+-" joined by "/" ("America/Port-au-Prince",
+// "Etc/GMT+5"): nothing else is handed on to be looked up as a file of the time zone data.
+bool isZoneName(QByteArrayView id)
+{
+    const auto inWord = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '+' || c == '-';
+    };
+    if (id.isEmpty() || id.startsWith('/') || id.endsWith('/') || id.contains("//"))
+        return false;
+    return std::all_of(id.begin(), id.end(), [&](char c) { return inWord(c) || c == '/'; });
 }
 
 bool isBuiltIn(OriginKind origin)
@@ -175,12 +185,8 @@ EvaluationInput exportEvaluationInput(EvaluationInput base, ExportSpan span)
 
 QByteArray localTimeZoneId()
 {
-    // Zone names are words of letters, digits and "_+-" joined by "/": nothing else is handed on
-    // to be looked up as a file of the time zone data.
-    static const QRegularExpression ianaName(
-        QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$"));
     const QByteArray id = QTimeZone::systemTimeZoneId();
-    return ianaName.match(QString::fromLatin1(id)).hasMatch() ? id : QByteArray();
+    return isZoneName(id) ? id : QByteArray();
 }
 
 QString summaryText(const QString& itemText)
@@ -213,8 +219,9 @@ QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
 
     const ical::ComponentFrame calendar = ical::calendarFrame(ProductId, CalendarName);
     QByteArray text = calendar.begin + timeZone;
-    // Most events take two to three hundred bytes.
-    text.reserve(text.size() + qsizetype(chosen.size()) * 256 + calendar.end.size());
+    // Most events take two to three hundred bytes; a calendar larger than the reserve grows.
+    constexpr qsizetype MostReserved = 64 * 1024 * 1024;
+    text.reserve(std::min(MostReserved, qsizetype(chosen.size()) * 256 + 4096));
     for (const ChosenItem& c : chosen)
         events.append(*c.item, c.origin, text);
     text += calendar.end;

@@ -333,3 +333,29 @@ TEST(CalendarExport, TheDefaultSpanRunsLookupCalendarMonths)
         EXPECT_EQ(span.last, c.last) << toYmd(c.first).year << " + " << c.lookup;
     }
 }
+
+TEST(CalendarExport, TheSystemZoneIsTakenByItsIanaNameOnly)
+{
+    struct Case {
+        QByteArray tz;
+        QByteArray id;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "Europe/Berlin"},
+        {":America/Argentina/Buenos_Aires", "America/Argentina/Buenos_Aires"},
+        {"Etc/GMT+5", "Etc/GMT+5"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", ""},
+        {"../../etc/passwd", ""},
+        {"/usr/share/zoneinfo/Asia/Tokyo", ""},
+    };
+    const QByteArray before = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    for (const Case& c : cases) {
+        qputenv("TZ", c.tz);
+        EXPECT_EQ(localTimeZoneId(), c.id) << c.tz.toStdString();
+    }
+    if (hadZone)
+        qputenv("TZ", before);
+    else
+        qunsetenv("TZ");
+}
