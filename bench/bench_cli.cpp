@@ -5,12 +5,11 @@
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
 #include "cli/itemsprinter.h"
+#include "cliprocess.h"
 
 #include <benchmark/benchmark.h>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace pindor;
@@ -65,30 +64,9 @@ BENCHMARK(BM_PrintItems)->Apply(mixedFiles);
 void BM_ItemsWholeProcess(benchmark::State& state)
 {
     MixedFile file(state);
-    const QString program = QCoreApplication::applicationDirPath() + "/pindor-cli";
-    const QStringList arguments = {"--home",  file.dir.path(), "--date", "2026-12-12",
-                                   "--today", "2026-12-12",    "items"};
-    for (auto _ : state) {
-        QProcess process;
-        // The main file is looked for in the working directory first.
-        process.setWorkingDirectory(file.dir.path());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            state.SkipWithError("pindor-cli did not end cleanly");
-            break;
-        }
-    }
+    bench::runCliEachIteration(state, file.dir.path(),
+                               {"--date", "2026-12-12", "--today", "2026-12-12", "items"});
 }
 BENCHMARK(BM_ItemsWholeProcess)->Apply(mixedFiles)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

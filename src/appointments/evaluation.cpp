@@ -13,8 +13,6 @@ namespace pindor {
 
 namespace {
 
-// One month of the evaluation window: 30.4375 days.
-constexpr std::int64_t MinutesPerLookupMonth = 43830;
 const QString ReminderName = QStringLiteral("REMINDER");
 
 QString labelPrefix(const QString& label)
@@ -31,6 +29,7 @@ void ClearLists(AppointmentLists& lists)
     lists.ResultList.clear();
     lists.ResultList.shrink_to_fit();
     lists.VariableList.clear();
+    lists.Origins.clear();
 }
 
 EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup)
@@ -92,6 +91,12 @@ Evaluation::Evaluation(const EvaluationInput& input, AppointmentLists& lists, QS
 
 void Evaluation::Evaluate(const QString& fileName, const QString& label, bool topLevel)
 {
+    evaluateFile(fileName, relativeToProgramDir(fileName, input_.programDir), label, topLevel);
+}
+
+void Evaluation::evaluateFile(const QString& fileName, const QString& relativePath,
+                              const QString& label, bool topLevel)
+{
     if (topLevel) {
         effects_.delMarks();
         mainFilesOfPass_ = {QFileInfo(fileName).absoluteFilePath()};
@@ -113,7 +118,7 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
     if (topLevel)
         addSummerTime();
     if (text)
-        evaluateText(std::move(*text), label);
+        evaluateText({relativePath, std::move(*text)}, label);
     if (topLevel) {
         lists_.LoadedFiles = loadedFiles_.list();
         addHolidays();
@@ -134,7 +139,7 @@ std::optional<QString> Evaluation::readFile(const QString& path)
     return std::move(content->text);
 }
 
-void Evaluation::evaluateText(QString text, const QString& label)
+void Evaluation::evaluateText(FileText file, const QString& label)
 {
     // The entry counter, the label and its prefix go on unchanged into a new main file.
     OccurrenceContext context;
@@ -144,23 +149,28 @@ void Evaluation::evaluateText(QString text, const QString& label)
     context.entryNumber = 1;
     context.maxItems = input_.maxItems;
 
-    std::optional<QString> mainText = std::move(text);
-    while (mainText) {
-        const QString current = std::move(*mainText);
-        mainText = evaluateLines(current, context);
+    std::optional<FileText> mainFile = std::move(file);
+    while (mainFile) {
+        const FileText current = std::move(*mainFile);
+        mainFile = evaluateLines(current, context);
     }
 }
 
-std::optional<QString> Evaluation::evaluateLines(QStringView text, OccurrenceContext& context)
+std::optional<Evaluation::FileText> Evaluation::evaluateLines(const FileText& file,
+                                                              OccurrenceContext& context)
 {
-    LineCursor lines(text);
+    context.relativePath = &file.relativePath;
+    context.fileText = &file.text;
+    context.lineNumber = 0;
+    LineCursor lines(file.text);
     while (const auto line = lines.next()) {
+        ++context.lineNumber;
         LineStep step = evaluateLine(line->text, context);
         switch (step.kind) {
             case LineStep::Next:
                 break;
             case LineStep::Restart:
-                return std::move(step.mainText);
+                return std::move(step.mainFile);
             case LineStep::Stop:
                 return std::nullopt;
         }
@@ -170,6 +180,7 @@ std::optional<QString> Evaluation::evaluateLines(QStringView text, OccurrenceCon
 
 Evaluation::LineStep Evaluation::evaluateLine(QStringView line, OccurrenceContext& context)
 {
+    context.lineAsWritten = line;
     if (const auto usePath = useDirectivePath(line)) {
         const LineStep step = switchMainFile(*usePath);
         if (step.kind != LineStep::Next)
@@ -189,6 +200,8 @@ Evaluation::LineStep Evaluation::evaluateEntry(QStringView line, OccurrenceConte
         return nextUnlessEnded();
     }
     if (const auto dateLine = parseDateLine(line)) {
+        context.origin = lists_.Origins.addLine(*context.relativePath, *context.fileText,
+                                                context.lineNumber, context.lineAsWritten);
         appendWithinCeiling(*dateLine, context);
         ++context.entryNumber;
     }
@@ -256,10 +269,11 @@ Evaluation::LineStep Evaluation::switchMainFile(const QString& path)
 
     terminFile_ = *resolved;
     effects_.mainFileSwitched(QFileInfo(*resolved).fileName());
-    loadedFiles_.reset({relativeToProgramDir(*resolved, input_.programDir)});
+    const QString relative = relativeToProgramDir(*resolved, input_.programDir);
+    loadedFiles_.reset({relative});
     ClearLists(lists_);
     effects_.delMarks();
-    return {LineStep::Restart, std::move(*text)};
+    return {LineStep::Restart, {relative, std::move(*text)}};
 }
 
 void Evaluation::includeFile(const LoadDirective& load)
@@ -282,7 +296,7 @@ void Evaluation::includeFile(const LoadDirective& load)
     }
     loadedFiles_.append(relative);
     ++loadDepth_;
-    Evaluate(*resolved, load.label, false);
+    evaluateFile(*resolved, relative, load.label, false);
     --loadDepth_;
 }
 
@@ -294,9 +308,11 @@ void Evaluation::addSummerTime()
     const QString endText = loadMessage(u"Sommerende");
     for (int y = window_.firstYear; y <= window_.lastYear; ++y) {
         if (const auto start = summerTimeStart(y, *input_.sunrise))
-            lists_.ResultList.push_back({DateTime::fromDay(*start), startText, 0, mtOnce});
+            lists_.ResultList.push_back(
+                {DateTime::fromDay(*start), startText, 0, mtOnce, ItemOrigins::ClockChange});
         if (const auto end = summerTimeEnd(y, *input_.sunrise))
-            lists_.ResultList.push_back({DateTime::fromDay(*end), endText, 0, mtOnce});
+            lists_.ResultList.push_back(
+                {DateTime::fromDay(*end), endText, 0, mtOnce, ItemOrigins::ClockChange});
     }
 }
 

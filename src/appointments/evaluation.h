@@ -4,6 +4,7 @@
 #include "astro/sunrise.h"
 #include "calendar/dates.h"
 #include "holidays.h"
+#include "itemorigins.h"
 #include "listenitem.h"
 #include "loadedfiles.h"
 #include "messages/messages.h"
@@ -24,9 +25,10 @@ struct AppointmentLists {
     std::vector<TListenItem> ResultList;  // sorted after each evaluation
     VariableTable VariableList;           // in order of definition
     QStringList LoadedFiles;              // paths relative to the program's directory
+    ItemOrigins Origins;                  // the file line or built-in kind of each item
 };
 
-// Frees every item and variable (LoadedFiles is reset by the callers).
+// Frees every item, variable and origin (LoadedFiles is reset by the callers).
 void ClearLists(AppointmentLists& lists);
 
 // What an evaluation works from.
@@ -57,6 +59,9 @@ class EvaluationEffects {
     // The marks are complete; the calendar takes the colours and repaints.
     virtual void marksDone() {}
 };
+
+// One month of the evaluation window: 30.4375 days.
+inline constexpr std::int64_t MinutesPerLookupMonth = 43830;
 
 // The window in exact minutes and the year range of one evaluation.
 struct EvaluationWindow {
@@ -109,19 +114,27 @@ class Evaluation {
     void Evaluate(const QString& fileName, const QString& label, bool topLevel);
 
   private:
+    // A file's text and its path relative to the program's directory.
+    struct FileText {
+        QString relativePath;
+        QString text;
+    };
     // What one line tells the pass to do next.
     struct LineStep {
         enum Kind { Next, Restart, Stop };
         Kind kind = Next;
-        QString mainText;  // with Restart: the new main file's text, read from its first line
+        FileText mainFile;  // with Restart: the new main file, read from its first line
     };
 
+    // `relativePath` is the path relative to the program's directory, as LoadedFiles holds it.
+    void evaluateFile(const QString& path, const QString& relativePath, const QString& label,
+                      bool topLevel);
     // The text, or empty when the file cannot be read (reported).
     std::optional<QString> readFile(const QString& path);
     // Reads the file's text and, after each "USE=" that switches, the new main file's text.
-    void evaluateText(QString text, const QString& label);
-    // The lines of one text; the new main file's text when a line switched to one.
-    std::optional<QString> evaluateLines(QStringView text, OccurrenceContext& context);
+    void evaluateText(FileText file, const QString& label);
+    // The lines of one file; the new main file when a line switched to one.
+    std::optional<FileText> evaluateLines(const FileText& file, OccurrenceContext& context);
     LineStep evaluateLine(QStringView line, OccurrenceContext& context);
     // A line after its "USE=" and time suffix are taken off and its variable is filled in.
     LineStep evaluateEntry(QStringView line, OccurrenceContext& context);

@@ -2,6 +2,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/weekday.h"
+#include "itemorigins.h"
 
 #include <array>
 #include <cstdint>
@@ -103,6 +104,7 @@ void addFeast(DayNumber day, const QString& text, std::vector<TListenItem>& out)
     item.IDat = text;
     item.ID = 0;
     item.MType = mtPublicHoliday;
+    item.Origin = ItemOrigins::Holiday;
     out.push_back(std::move(item));
 }
 

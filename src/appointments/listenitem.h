@@ -9,6 +9,9 @@
 
 namespace pindor {
 
+// The bits of TListenItem::Origin: it fills the bytes after the marks.
+inline constexpr int OriginBits = 24;
+
 // One occurrence in the result list. Items made from one line share that line's text buffer
 // (QString is implicitly shared), so an item costs 40 bytes besides its text.
 struct TListenItem {
@@ -16,9 +19,12 @@ struct TListenItem {
     QString IDat;         // label prefix, the entry's text, the kind's suffix
     std::int32_t ID = 0;  // entry number within its file, from 1; 0 for built-in entries
     TMarkTypeSet MType;
+    // Where it comes from: an index into the evaluation's ItemOrigins.
+    std::uint32_t Origin : OriginBits = 0;
 };
 
-static_assert(sizeof(TListenItem) <= 48, "a result item must stay compact");
+// Sorting moves every item; an item of 48 bytes makes the evaluation a tenth slower.
+static_assert(sizeof(TListenItem) <= 40, "a result item must stay compact");
 
 // Holidays first, then periods; entries from labelled files last. From 0 to 7.
 inline int sortRank(TMarkTypeSet t)

@@ -65,7 +65,7 @@ class LineOutput {
             return;
         if (full())
             return;
-        items_.push_back(TListenItem{when, text, context_.entryNumber, types_});
+        items_.emplace_back(when, text, context_.entryNumber, types_, context_.origin);
     }
     // A line that stops here leaves out the rest of its occurrences: that is reported.
     bool full() const

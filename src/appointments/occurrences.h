@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appointmentline.h"
+#include "itemorigins.h"
 #include "listenitem.h"
 
 #include <vector>
@@ -16,6 +17,12 @@ struct OccurrenceContext {
     bool external = false;
     int entryNumber = 0;
     TimeSuffix time;
+    // Where the line comes from: the file's path and text, its number and the line as written.
+    const QString* relativePath = nullptr;
+    const QString* fileText = nullptr;
+    int lineNumber = 0;
+    QStringView lineAsWritten;
+    ItemOrigins::Index origin = ItemOrigins::Unknown;  // the line's origin, given to its items
     // The result list never grows beyond this; `full` is set when an occurrence was left out for
     // it. Occurrences outside the window's days to keep are left out silently.
     std::size_t maxItems = 0;

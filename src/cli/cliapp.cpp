@@ -6,6 +6,8 @@
 #include "astro/suntimes.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
+#include "icalendar/calendarexport.h"
+#include "icalendar/calendarfile.h"
 #include "messages/messages.h"
 #include "settings/settings.h"
 #include "system/clock.h"
@@ -103,6 +105,51 @@ void printSun(DayNumber date, const TSunrise& sunrise, CliEffects& effects, QTex
     out << '\n';
 }
 
+// The days `ics` exports: from --from (default today) to --to (default Lookup months later).
+ExportSpan exportSpan(const CliOptions& options, const Settings& settings, DayNumber today)
+{
+    ExportSpan span = defaultExportSpan(options.from.value_or(today), settings.Lookup);
+    if (options.to)
+        span.last = *options.to;
+    return span;
+}
+
+QDateTime stampOf(const CliOptions& options, const Clock& clock)
+{
+    if (options.stamp)
+        return *options.stamp;
+    const DateTime now = clock.now();
+    return QDateTime(now.toQDate(), QTime(now.hour(), now.minute())).toUTC();
+}
+
+// `ics`: evaluates what the span needs and writes the calendar to stdout or into the file.
+int exportCalendar(const CliOptions& options, const Settings& settings, const Clock& clock,
+                   const EvaluationInput& input, QString terminFile, CliEffects& effects,
+                   QTextStream& out, QTextStream& err)
+{
+    const ExportSpan span = exportSpan(options, settings, input.today);
+    if (span.last < span.first) {
+        err << "pindor-cli: --to must not be before the first day exported, " << isoDate(span.first)
+            << '\n';
+        return 2;
+    }
+    AppointmentLists lists;
+    evaluateMainFile(exportEvaluationInput(input, span), lists, terminFile, effects);
+    const CalendarOptions calendar{options.holidays, stampOf(options, clock), localTimeZoneId()};
+    const QByteArray text = calendarText(lists, span, calendar);
+    if (options.output.isEmpty()) {
+        out.flush();
+        out.device()->write(text);
+        return 0;
+    }
+    const CalendarFileResult written = writeCalendarFile(options.output, text);
+    if (written.outcome != CalendarFileOutcome::Failed)
+        return 0;
+    effects.report(
+        catalogueMessage(u"ErrIcsFile", {QDir::toNativeSeparators(options.output), written.error}));
+    return 1;
+}
+
 }  // namespace
 
 QString flattenMessage(const QString& text)
@@ -133,6 +180,8 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
     if (!check.mainFile.exists)
         effects.report(catalogueMessage(u"ErrFile"));
     QString terminFile = check.mainFile.path;
+    if (options.format == CliFormat::Ics)
+        return exportCalendar(options, settings, clock, input, terminFile, effects, out, err);
     AppointmentLists lists;
     evaluateMainFile(input, lists, terminFile, effects);
 
@@ -158,6 +207,8 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
         }
         case CliFormat::Sun:
             printSun(input.selectedDate, *input.sunrise, effects, out);
+            break;
+        case CliFormat::Ics:
             break;
     }
     return 0;

@@ -27,16 +27,21 @@ const FormatEntry Formats[] = {
     {"vars", CliFormat::Vars, "the date variables: name, date and time, shown text"},
     {"files", CliFormat::Files, "the files read by the evaluation"},
     {"sun", CliFormat::Sun, "day of the year, days left, sunrise, sunset, moon picture and hint"},
+    {"ics", CliFormat::Ics, "the appointments from --from to --to as an iCalendar file"},
 };
 
 // Reads one option's value into the options; returns the error, empty when the value is good.
 using StoreValue = QString (*)(CliOptions&, const QString& option, const QString& value);
 
+// Options of the export go with `ics` only.
+enum class OptionUse { AnyFormat, IcsOnly };
+
 struct OptionEntry {
     const char* name;
-    const char* valueName;
+    const char* valueName;  // nullptr for a switch without a value
     const char* description;
     StoreValue store;
+    OptionUse use = OptionUse::AnyFormat;
 };
 
 QString invalidValue(const QString& option, const QString& value)
@@ -56,6 +61,15 @@ std::optional<DayNumber> parseIsoDate(const QString& text)
     if (!date.isValid() || text.size() != 10)
         return std::nullopt;
     return dayNumberFromQDate(date);
+}
+
+// A moment in UTC to the second: "2026-12-12T08:00:00Z".
+std::optional<QDateTime> parseUtcMoment(const QString& text)
+{
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid() || !text.endsWith(u'Z') || moment.date().year() < MinYear)
+        return std::nullopt;
+    return moment.toUTC();
 }
 
 std::optional<int> parseInt(const QString& text)
@@ -142,6 +156,33 @@ const OptionEntry Options[] = {
      [](CliOptions& o, const QString& n, const QString& v) {
          return storeIn(o.longitude, n, v, parseDecimal, -MaxLongitude, MaxLongitude);
      }},
+    {"from", "YYYY-MM-DD", "ics: the first day exported (default: today)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.from, n, v, parseIsoDate);
+     },
+     OptionUse::IcsOnly},
+    {"to", "YYYY-MM-DD", "ics: the last day exported (default: Lookup months after --from)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.to, n, v, parseIsoDate);
+     },
+     OptionUse::IcsOnly},
+    {"output", "FILE", "ics: the file to write, replaced in one step (default: stdout)",
+     [](CliOptions& o, const QString&, const QString& v) {
+         o.output = v;
+         return QString();
+     },
+     OptionUse::IcsOnly},
+    {"holidays", nullptr, "ics: the built-in holidays and summer-time changes too",
+     [](CliOptions& o, const QString&, const QString&) {
+         o.holidays = true;
+         return QString();
+     },
+     OptionUse::IcsOnly},
+    {"stamp", "YYYY-MM-DDTHH:MM:SSZ", "ics: the creation time of the events (default: now)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.stamp, n, v, parseUtcMoment);
+     },
+     OptionUse::IcsOnly},
 };
 
 const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -189,9 +230,25 @@ QString storeOptionValues(const QCommandLineParser& parser, CliOptions& options)
         const QString name = QLatin1StringView(entry.name);
         if (!parser.isSet(name))
             continue;
-        const QString error = entry.store(options, dashed(entry.name), parser.values(name).last());
+        const QString value = entry.valueName ? parser.values(name).last() : QString();
+        const QString error = entry.store(options, dashed(entry.name), value);
         if (!error.isEmpty())
             return error;
+    }
+    return {};
+}
+
+// The export's options with another format would be ignored without a word.
+QString checkOptionsFitFormat(const QCommandLineParser& parser, const CliOptions& options)
+{
+    if (options.format == CliFormat::Ics) {
+        if (options.from && options.to && *options.to < *options.from)
+            return QStringLiteral("--to must not be before --from");
+        return {};
+    }
+    for (const OptionEntry& entry : Options) {
+        if (entry.use == OptionUse::IcsOnly && parser.isSet(QLatin1StringView(entry.name)))
+            return dashed(entry.name) + QStringLiteral(" goes with ics only");
     }
     return {};
 }
@@ -230,14 +287,21 @@ QString asOneLineError(QString text)
     return text;
 }
 
+// "--name VALUE", or "--name" for a switch.
+QString optionSynopsis(const OptionEntry& entry)
+{
+    if (!entry.valueName)
+        return dashed(entry.name);
+    return dashed(entry.name) + u' ' + QLatin1StringView(entry.valueName);
+}
+
 }  // namespace
 
 QString cliUsage()
 {
     QStringList parts{QStringLiteral("usage: pindor-cli")};
     for (const OptionEntry& entry : Options)
-        parts << QStringLiteral("[%1 %2]").arg(dashed(entry.name),
-                                               QLatin1StringView(entry.valueName));
+        parts << u'[' + optionSynopsis(entry) + u']';
     parts << QStringLiteral("[%1]").arg(formatNames());
     return parts.join(u' ');
 }
@@ -252,10 +316,8 @@ QString cliHelp()
     for (const FormatEntry& entry : Formats)
         text += column(QLatin1StringView(entry.name), entry.description);
     text += QStringLiteral("\nOptions:\n");
-    for (const OptionEntry& entry : Options) {
-        const QString name = dashed(entry.name) + u' ' + QLatin1StringView(entry.valueName);
-        text += column(name, entry.description);
-    }
+    for (const OptionEntry& entry : Options)
+        text += column(optionSynopsis(entry), entry.description);
     text += column(QStringLiteral("-h, --help"), HelpOption.description());
     text += column(QStringLiteral("--version"), VersionOption.description());
     text += QStringLiteral(
@@ -269,7 +331,7 @@ QString cliHelp()
         column(QStringLiteral("PINDOR_TODAY"), "YYYY-MM-DD: today's date instead of the system's");
     text += QStringLiteral(
         "\nExit status: 0 when the evaluation ran (missing files are messages), "
-        "2 for a usage error.\n");
+        "1 when ics cannot write its file (the old file stays), 2 for a usage error.\n");
     return text;
 }
 
@@ -293,6 +355,8 @@ std::variant<CliOptions, QString> parseCliOptions(const QStringList& arguments)
     QString error = storeOptionValues(parser, options);
     if (error.isEmpty())
         error = storeFormat(parser.positionalArguments(), options);
+    if (error.isEmpty())
+        error = checkOptionsFitFormat(parser, options);
     if (!error.isEmpty())
         return error;
     return options;

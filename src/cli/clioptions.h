@@ -2,6 +2,7 @@
 
 #include "calendar/datetime.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,7 +10,7 @@
 
 namespace pindor {
 
-enum class CliFormat { List, Items, Tree, Vars, Files, Sun };
+enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics };
 
 // What the command line asks for: a run, or only the usage text or the version.
 enum class CliRequest { Run, Help, Version };
@@ -29,6 +30,12 @@ struct CliOptions {
     std::optional<bool> feastsUs;
     std::optional<double> latitude;
     std::optional<double> longitude;
+    // Only with `ics`:
+    std::optional<DayNumber> from;
+    std::optional<DayNumber> to;
+    QString output;  // empty: stdout
+    bool holidays = false;
+    std::optional<QDateTime> stamp;  // DTSTAMP, UTC
 };
 
 // The parsed options, or a one-line usage error. Numbers outside what the settings hold are

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -15,6 +16,9 @@ int main(int argc, char* argv[])
     using namespace pindor;
 
     keepFreedMemoryForReuse();
+    // A write beyond the file-size limit then fails like any other write: `ics` reports it and
+    // keeps the old file, instead of being ended half-way by the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     // No QCoreApplication: the tool has no event loop, and making one costs a millisecond of
     // every run.
     QStringList arguments;

@@ -117,6 +117,10 @@ constexpr std::array Catalogue = {
     Message{u"ErrEdit", Error, u"Termine werden bereits bearbeitet!"},
     Message{u"ErrEditNo", Error, u"Es konnte kein Editor gestartet werden!"},
 
+    // iCalendar export
+    Message{u"ErrIcsFile", Error,
+            u"Die iCalendar-Datei «%s»\\nkonnte nicht geschrieben werden:\\n%s"},
+
     // Autostart and shortcuts
     Message{u"LAutoOK", Information,
             u"Um den Eintrag zu entfernen, einfach die Funktion\\nnoch einmal aufrufen, dann wird "

@@ -1,5 +1,5 @@
 // What an evaluation causes outside itself: calendar marks, status text, beeps, message boxes and
-// the switch of the main file; and the window and year range it covers.
+// the switch of the main file; the window and year range it covers; where each item came from.
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
 #include "messages/messages.h"
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace pindor;
 
@@ -273,4 +274,68 @@ TEST_F(EvaluationTest, TooManyOccurrencesAreCutAndReportedOnce)
     evaluate();
     EXPECT_EQ(lists.ResultList.size(), 50u);
     EXPECT_EQ(std::count(effects.events.begin(), effects.events.end(), "box ErrZuviele"), 1);
+}
+
+TEST_F(EvaluationTest, EveryItemKnowsTheFileAndLineItCameFrom)
+{
+    input.sunrise = TSunrise{};
+    input.holidays.ShowFeasts = true;
+    write("Pindor.ini",
+          "; Termine\r\n"
+          "10.05.2012! Eins &time=10:00\r\n"
+          "LOAD=Neben.ini,Praxis\r\n"
+          "MESSE+1 Nach der Messe\r\n"
+          "11.05.2012! Zwei\r\n");
+    write("Neben.ini", "09.05.2012=Messe\r\n12.05.2012! Drei\n");
+    evaluate();
+
+    struct Expected {
+        QString text;  // the item's IDat
+        QString file;
+        int lineNumber;
+        QString line;
+    };
+    const Expected lines[] = {
+        {"Eins", "Pindor.ini", 2, "10.05.2012! Eins &time=10:00"},
+        {"[Praxis] Drei", "Neben.ini", 2, "12.05.2012! Drei"},
+        {"Nach der Messe", "Pindor.ini", 4, "MESSE+1 Nach der Messe"},
+        {"Zwei", "Pindor.ini", 5, "11.05.2012! Zwei"},
+    };
+    for (const Expected& e : lines) {
+        SCOPED_TRACE(e.text.toStdString());
+        const auto item = std::find_if(lists.ResultList.begin(), lists.ResultList.end(),
+                                       [&](const TListenItem& i) { return i.IDat == e.text; });
+        ASSERT_NE(item, lists.ResultList.end());
+        const ItemOrigin origin = lists.Origins.at(item->Origin);
+        EXPECT_EQ(origin.kind, OriginKind::Line);
+        EXPECT_EQ(origin.file, e.file);
+        EXPECT_EQ(origin.lineNumber, e.lineNumber);
+        EXPECT_EQ(origin.line, e.line);
+    }
+    for (const TListenItem& item : lists.ResultList) {
+        if (item.ID != 0)
+            continue;
+        const OriginKind kind = lists.Origins.kindOf(item.Origin);
+        EXPECT_EQ(kind, item.MType.contains(mtPublicHoliday) ? OriginKind::Holiday
+                                                             : OriginKind::ClockChange)
+            << item.IDat.toStdString();
+    }
+}
+
+TEST_F(EvaluationTest, LinesReadAfterALoadedFileSwitchedTheMainFileKeepTheirOrigin)
+{
+    // B makes C the main file, which drops everything read so far; A is read on afterwards.
+    write("Pindor.ini", "09.05.2012! Vorher\r\nLOAD=B.ini\r\n14.05.2012! Danach\r\n");
+    write("B.ini", "USE=C.ini\r\n");
+    write("C.ini", "; C\r\n13.05.2012! Aus C\r\n");
+    evaluate();
+    ASSERT_EQ(lists.ResultList.size(), 2u);
+    const ItemOrigin fromC = lists.Origins.at(lists.ResultList[0].Origin);
+    EXPECT_EQ(fromC.file, "C.ini");
+    EXPECT_EQ(fromC.lineNumber, 2);
+    EXPECT_EQ(fromC.line, u"13.05.2012! Aus C");
+    const ItemOrigin after = lists.Origins.at(lists.ResultList[1].Origin);
+    EXPECT_EQ(after.file, "Pindor.ini");
+    EXPECT_EQ(after.lineNumber, 3);
+    EXPECT_EQ(after.line, u"14.05.2012! Danach");
 }

@@ -5,8 +5,13 @@ if(EXISTS ${CASE_DIR}/args)
   # <source> stands for the source tree, so that a case can name a file outside its folder.
   list(TRANSFORM args REPLACE "<source>" "${SOURCE_DIR}")
 endif()
+# An `env` file holds variables for the run, one NAME=value a line (TZ for the times of `ics`).
+set(env "")
+if(EXISTS ${CASE_DIR}/env)
+  file(STRINGS ${CASE_DIR}/env env)
+endif()
 execute_process(
-  COMMAND ${CLI} --home ${CASE_DIR} ${args} ${FORMAT}
+  COMMAND ${CMAKE_COMMAND} -E env ${env} ${CLI} --home ${CASE_DIR} ${args} ${FORMAT}
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE actual_err
   RESULT_VARIABLE exit_code)

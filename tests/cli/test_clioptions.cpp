@@ -41,6 +41,24 @@ TEST(CliOptions, ReadsEveryOption)
     EXPECT_DOUBLE_EQ(*o.longitude, 8.25);
 }
 
+TEST(CliOptions, ReadsTheOptionsOfTheExport)
+{
+    const CliOptions o =
+        parsed({"--from", "2026-12-01", "--to", "2026-12-31", "--output", "Pindor.ics",
+                "--holidays", "--stamp", "2026-12-01T08:30:00Z", "ics"});
+    EXPECT_EQ(o.format, CliFormat::Ics);
+    EXPECT_EQ(o.from, dayNumber(2026, 12, 1));
+    EXPECT_EQ(o.to, dayNumber(2026, 12, 31));
+    EXPECT_EQ(o.output, "Pindor.ics");
+    EXPECT_TRUE(o.holidays);
+    EXPECT_EQ(o.stamp, QDateTime(QDate(2026, 12, 1), QTime(8, 30), Qt::UTC));
+    const CliOptions defaults = parsed({"ics"});
+    EXPECT_FALSE(defaults.from || defaults.to || defaults.stamp || defaults.holidays);
+    EXPECT_TRUE(defaults.output.isEmpty());
+    EXPECT_EQ(parsed({"--from", "2026-12-01", "--to", "2026-12-01", "ics"}).to,
+              dayNumber(2026, 12, 1));
+}
+
 TEST(CliOptions, ListIsTheDefaultFormat)
 {
     EXPECT_EQ(parsed({}).format, CliFormat::List);
@@ -70,6 +88,15 @@ TEST(CliOptions, BadArgumentsGiveAnError)
         {"--colour", "1"},
         {"calendar"},
         {"items", "tree"},
+        {"--output", "Pindor.ics"},
+        {"--holidays", "items"},
+        {"--from", "2026-12-01", "tree"},
+        {"--from", "2026-12-31", "--to", "2026-12-01", "ics"},
+        {"--to", "31.12.2026", "ics"},
+        {"--stamp", "2026-12-01T08:00:00", "ics"},
+        {"--stamp", "2026-12-01", "ics"},
+        {"--stamp", "gestern", "ics"},
+        {"--holidays=1", "ics"},
     };
     for (const QStringList& args : cases) {
         EXPECT_TRUE(std::holds_alternative<QString>(parseCliOptions(args)))
@@ -111,27 +138,14 @@ TEST(CliOptions, HelpAndVersionAreRequestsOfTheirOwn)
 TEST(CliOptions, TheHelpNamesEveryOptionAndFormat)
 {
     const QString help = cliHelp();
-    for (const char* name : {"--home DIR",
-                             "--file PATH",
-                             "--date YYYY-MM-DD",
-                             "--today YYYY-MM-DD",
-                             "--lookup N",
-                             "--preview N",
-                             "--feasts 0|1",
-                             "--feasts-de 0|1",
-                             "--feasts-us 0|1",
-                             "--lat X",
-                             "--lon Y",
-                             "--help",
-                             "--version",
-                             "  list ",
-                             "  items ",
-                             "  tree ",
-                             "  vars ",
-                             "  files ",
-                             "  sun ",
-                             "PINDOR_HOME",
-                             "PINDOR_TODAY"}) {
+    for (const char* name :
+         {"--home DIR",      "--file PATH",   "--date YYYY-MM-DD", "--today YYYY-MM-DD",
+          "--lookup N",      "--preview N",   "--feasts 0|1",      "--feasts-de 0|1",
+          "--feasts-us 0|1", "--lat X",       "--lon Y",           "--from YYYY-MM-DD",
+          "--to YYYY-MM-DD", "--output FILE", "--holidays ",       "--stamp YYYY-MM-DDTHH:MM:SSZ",
+          "--help",          "--version",     "  list ",           "  items ",
+          "  tree ",         "  vars ",       "  files ",          "  sun ",
+          "  ics ",          "PINDOR_HOME",   "PINDOR_TODAY"}) {
         EXPECT_TRUE(help.contains(QLatin1StringView(name))) << name;
     }
 }
@@ -146,7 +160,7 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
         QByteArray stderrStart;  // one line when given
     };
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: pindor-cli [options] [list|items|tree|vars|files|sun]\n", {}},
+        {{"--help"}, 0, "Usage: pindor-cli [options] [list|items|tree|vars|files|sun|ics]\n", {}},
         {{"--version"}, 0, "pindor-cli " PINDOR_VERSION "\n", {}},
         {{"--date", "morgen"}, 2, {}, "pindor-cli: invalid value for --date: morgen; usage: "},
         {{"--date", "2012-02-30"}, 2, {}, "pindor-cli: invalid value for --date: 2012-02-30"},
@@ -154,6 +168,11 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
         {{"--preview", "400"}, 2, {}, "pindor-cli: --preview must be 0 to 365; usage: "},
         {{"--today"}, 2, {}, "pindor-cli: missing value after '--today'; usage: "},
         {{"kalender"}, 2, {}, "pindor-cli: unknown argument: kalender; usage: "},
+        {{"--output", "Pindor.ics"}, 2, {}, "pindor-cli: --output goes with ics only; usage: "},
+        {{"--to", "2026-11-30", "--from", "2026-12-01", "ics"},
+         2,
+         {},
+         "pindor-cli: --to must not be before --from; usage: "},
     };
     for (const Case& c : cases) {
         const QString name = c.args.join(' ');

@@ -1,0 +1,231 @@
+#include "calendarexport.h"
+
+#include "calendar/dates.h"
+#include "eventuids.h"
+#include "icalwriter.h"
+#include "settings/settings.h"
+
+#include <QHash>
+#include <QTimeZone>
+#include <algorithm>
+
+namespace pindor {
+
+namespace {
+
+constexpr std::int64_t MinutesPerDay = DateTime::MinutesPerDay;
+
+const QByteArray ProductId = "-//Pindor//Pindor//DE";
+const QString CalendarName = QStringLiteral("Pindor");
+
+// The category an item is filed under in other calendars; empty for none.
+QString categoryOf(const TListenItem& item, OriginKind origin)
+{
+    if (origin == OriginKind::ClockChange)
+        return QStringLiteral("Zeitumstellung");
+    if (item.MType.contains(mtPublicHoliday))
+        return QStringLiteral("Feiertag");
+    if (item.MType.contains(mtAlways))
+        return QStringLiteral("Jahrestag");
+    if (item.MType.contains(mtSession))
+        return QStringLiteral("Zeitraum");
+    return {};
+}
+
+// Zone names are words of letters, digits and "_+-" joined by "/" ("America/Port-au-Prince",
+// "Etc/GMT+5"): nothing else is handed on to be looked up as a file of the time zone data.
+bool isZoneName(QByteArrayView id)
+{
+    const auto inWord = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '+' || c == '-';
+    };
+    if (id.isEmpty() || id.startsWith('/') || id.endsWith('/') || id.contains("//"))
+        return false;
+    return std::all_of(id.begin(), id.end(), [&](char c) { return inWord(c) || c == '/'; });
+}
+
+bool isBuiltIn(OriginKind origin)
+{
+    return origin == OriginKind::Holiday || origin == OriginKind::ClockChange;
+}
+
+bool breaksTheLine(char16_t unit)
+{
+    return (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit <= 0x9F) || unit == 0x2028 ||
+           unit == 0x2029;
+}
+
+// Writes the events one after the other. Every property line is made by libical; a line whose
+// value recurs (a day, the stamp, a category, the text of a repeating line) is made once.
+class EventWriter {
+  public:
+    EventWriter(const ItemOrigins& origins, const CalendarOptions& options, QByteArray timeZoneId)
+        : uids_(origins),
+          timeZoneId_(std::move(timeZoneId)),
+          frame_(ical::eventFrame()),
+          stamp_(ical::stampLine(options.stamp.isValid() ? options.stamp
+                                                         : QDateTime::currentDateTimeUtc()))
+    {}
+
+    void append(const TListenItem& item, OriginKind origin, QByteArray& out)
+    {
+        out += frame_.begin;
+        out += uids_.uidLineFor(item);
+        out += stamp_;
+        if (item.Datum.hasTime()) {
+            out += cached(timeLines_, item.Datum.minutes, [&] {
+                return ical::dateTimeLine(ical::DateProperty::Start, toYmd(item.Datum.day()),
+                                          item.Datum.hour(), item.Datum.minute(), timeZoneId_);
+            });
+        } else {
+            out += cached(dayLines_, item.Datum.day(), [&] { return wholeDayLines(item); });
+        }
+        out += cached(summaries_, item.IDat,
+                      [&] { return ical::summaryLine(summaryText(item.IDat)); });
+        const QString category = categoryOf(item, origin);
+        if (!category.isEmpty())
+            out += cached(categories_, category, [&] { return ical::categoriesLine(category); });
+        out += frame_.end;
+    }
+
+  private:
+    template <typename Key, typename Make>
+    static const QByteArray& cached(QHash<Key, QByteArray>& lines, const Key& key, Make make)
+    {
+        auto found = lines.constFind(key);
+        if (found == lines.constEnd())
+            found = lines.insert(key, make());
+        return *found;
+    }
+
+    // DTSTART and DTEND of a whole day; the last exportable day has no next day to end on, and a
+    // day's event without DTEND lasts that day.
+    static QByteArray wholeDayLines(const TListenItem& item)
+    {
+        const DayNumber day = item.Datum.day();
+        QByteArray lines = ical::dateLine(ical::DateProperty::Start, toYmd(day));
+        if (day < lastExportableDay())
+            lines += ical::dateLine(ical::DateProperty::End, toYmd(day + 1));
+        return lines;
+    }
+
+    EventUids uids_;
+    const QByteArray timeZoneId_;
+    const ical::ComponentFrame frame_;
+    const QByteArray stamp_;
+    QHash<DayNumber, QByteArray> dayLines_;
+    QHash<std::int64_t, QByteArray> timeLines_;
+    QHash<QString, QByteArray> summaries_;
+    QHash<QString, QByteArray> categories_;
+};
+
+struct ChosenItem {
+    const TListenItem* item;
+    OriginKind origin;
+};
+
+std::vector<ChosenItem> itemsToExport(const AppointmentLists& lists, ExportSpan span, bool builtIns)
+{
+    const std::vector<TListenItem>& items = lists.ResultList;
+    const auto byMoment = [](const TListenItem& item, DateTime moment) {
+        return item.Datum < moment;
+    };
+    const auto from =
+        std::lower_bound(items.begin(), items.end(), DateTime::fromDay(span.first), byMoment);
+    const auto to = std::lower_bound(from, items.end(), DateTime::fromDay(span.last + 1), byMoment);
+    std::vector<ChosenItem> chosen;
+    chosen.reserve(std::size_t(to - from));
+    for (auto it = from; it != to; ++it) {
+        const OriginKind origin = lists.Origins.kindOf(it->Origin);
+        if (builtIns || !isBuiltIn(origin))
+            chosen.push_back({&*it, origin});
+    }
+    return chosen;
+}
+
+// The zone's VTIMEZONE when a timed item needs it and the system knows the zone.
+QByteArray timeZoneFor(const std::vector<ChosenItem>& chosen, const QByteArray& timeZoneId)
+{
+    const bool timed = std::any_of(chosen.begin(), chosen.end(),
+                                   [](const ChosenItem& c) { return c.item->Datum.hasTime(); });
+    return timed ? ical::timeZoneComponent(timeZoneId) : QByteArray();
+}
+
+}  // namespace
+
+DayNumber lastExportableDay()
+{
+    return dayNumber(ical::LastYear, 12, 31);
+}
+
+ExportSpan defaultExportSpan(DayNumber first, int lookup)
+{
+    const int months = std::min(lookup, 12 * (MaxYear - MinYear + 1));
+    const YearMonth target = addMonths(yearMonthOf(first), months);
+    if (target.year > ical::LastYear)
+        return {first, std::max(first, lastExportableDay())};
+    return {first, addMonthsClamped(first, months)};
+}
+
+EvaluationInput exportEvaluationInput(EvaluationInput base, ExportSpan span)
+{
+    span.last = std::max(span.first, std::min(span.last, lastExportableDay()));
+    const std::int64_t minutesToEnd =
+        (std::int64_t(span.last) - span.first) * MinutesPerDay + MinutesPerDay - 1;
+    const std::int64_t monthsToEnd =
+        (minutesToEnd + MinutesPerLookupMonth - 1) / MinutesPerLookupMonth;
+    const std::int64_t monthsForYears =
+        12 * std::int64_t(toYmd(span.last).year - toYmd(span.first).year);
+    base.selectedDate = span.first;
+    base.lookup =
+        int(std::clamp<std::int64_t>(std::max(monthsToEnd, monthsForYears), 1, MaxLookup));
+    return base;
+}
+
+QByteArray localTimeZoneId()
+{
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    return isZoneName(id) ? id : QByteArray();
+}
+
+QString summaryText(const QString& itemText)
+{
+    QString text = itemText;
+    char16_t* units = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = units[i];
+        if (breaksTheLine(unit)) {
+            units[i] = u' ';
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < n &&
+                   QChar::isLowSurrogate(units[i + 1])) {
+            ++i;
+        } else if (QChar::isSurrogate(unit)) {
+            units[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return text.trimmed();
+}
+
+QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
+                        const CalendarOptions& options)
+{
+    span.last = std::min(span.last, lastExportableDay());
+    const std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
+    const QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
+    EventWriter events(lists.Origins, options,
+                       timeZone.isEmpty() ? QByteArray() : options.timeZoneId);
+
+    const ical::ComponentFrame calendar = ical::calendarFrame(ProductId, CalendarName);
+    QByteArray text = calendar.begin + timeZone;
+    // Most events take two to three hundred bytes; a calendar larger than the reserve grows.
+    constexpr qsizetype MostReserved = 64 * 1024 * 1024;
+    text.reserve(std::min(MostReserved, qsizetype(chosen.size()) * 256 + 4096));
+    for (const ChosenItem& c : chosen)
+        events.append(*c.item, c.origin, text);
+    text += calendar.end;
+    return text;
+}
+
+}  // namespace pindor

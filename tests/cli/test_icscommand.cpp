@@ -1,0 +1,119 @@
+// pindor-cli's `ics` as a user runs it: the calendar on stdout or in a file, and a file that
+// cannot be written reported with exit code 1 while the old one stays.
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+
+using namespace pindor::testing_support;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class IcsCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        writeAll(home.filePath("Pindor.ini"), "24.12.2026! Bescherung\r\n");
+    }
+
+    // pindor-cli on the program directory; `limitFileSize` lets no file grow beyond 64 bytes.
+    CliRun run(QStringList args, bool limitFileSize = false)
+    {
+        args = QStringList{"--home",     home.path(), "--today",
+                           "2026-12-01", "--stamp",   "2026-12-01T08:00:00Z"} +
+               args;
+        QProcess cli;
+        if (limitFileSize) {
+            cli.setChildProcessModifier([] {
+                const rlimit limit{64, RLIM_INFINITY};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                // The tool must not die from the signal a write beyond the limit raises.
+                std::signal(SIGXFSZ, SIG_DFL);
+            });
+        }
+        cli.start(QStringLiteral(PINDOR_CLI), args);
+        EXPECT_TRUE(cli.waitForFinished(30000));
+        return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+    }
+
+    QTemporaryDir home;
+};
+
+}  // namespace
+
+TEST_F(IcsCommandTest, WritesTheCalendarToStdout)
+{
+    const CliRun result = run({"ics"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(result.out.contains("SUMMARY:Bescherung\r\n"));
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+}
+
+TEST_F(IcsCommandTest, WritesTheFileAndKeepsItWhileTheCalendarIsTheSame)
+{
+    const QString path = home.filePath("Pindor.ics");
+    const CliRun first = run({"--output", path, "ics"});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_TRUE(first.out.isEmpty());
+    EXPECT_EQ(readAll(path), run({"ics"}).out);
+
+    struct stat before {};
+    ::stat(QFile::encodeName(path).constData(), &before);
+    const CliRun again = run({"--output", path, "--stamp", "2026-12-02T08:00:00Z", "ics"});
+    EXPECT_EQ(again.exitCode, 0);
+    struct stat after {};
+    ::stat(QFile::encodeName(path).constData(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(IcsCommandTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
+{
+    const QString old = home.filePath("Alt.ics");
+    writeAll(old, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    ASSERT_TRUE(QDir(home.path()).mkdir("Ordner.ics"));
+    struct Case {
+        const char* why;
+        QString path;
+        bool limitFileSize;
+    };
+    const Case cases[] = {
+        {"no such folder", home.filePath("fehlt/Pindor.ics"), false},
+        {"a folder", home.filePath("Ordner.ics"), false},
+        {"the file size limit", old, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const CliRun result = run({"--output", c.path, "ics"}, c.limitFileSize);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.out.isEmpty());
+        const QByteArray expected = "ErrIcsFile: Die iCalendar-Datei «" + c.path.toUtf8() +
+                                    "» konnte nicht geschrieben werden: ";
+        EXPECT_TRUE(result.err.startsWith(expected)) << result.err.toStdString();
+        EXPECT_EQ(result.err.count('\n'), 1);
+    }
+    EXPECT_EQ(readAll(old), "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Alt.ics", "Pindor.ini"}));
+}
+
+TEST_F(IcsCommandTest, ALastDayBeforeTheFirstIsAUsageError)
+{
+    const CliRun result = run({"--to", "2026-11-30", "ics"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_EQ(result.err,
+              "pindor-cli: --to must not be before the first day exported, 2026-12-01\n");
+}
