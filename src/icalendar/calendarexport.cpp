@@ -228,4 +228,15 @@ QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
     return text;
 }
 
+QByteArray evaluatedCalendar(const EvaluationInput& input, QString terminFile, ExportSpan span,
+                             const CalendarOptions& options)
+{
+    AppointmentLists lists;
+    EvaluationEffects silent;
+    evaluateMainFile(exportEvaluationInput(input, span), lists, terminFile, silent);
+    QByteArray text = calendarText(lists, span, options);
+    ClearLists(lists);
+    return text;
+}
+
 }  // namespace pindor

@@ -120,6 +120,7 @@ constexpr std::array Catalogue = {
     // iCalendar export
     Message{u"ErrIcsFile", Error,
             u"Die iCalendar-Datei «%s»\\nkonnte nicht geschrieben werden:\\n%s"},
+    Message{u"HXIcsExport", Information, u"iCalendar-Datei geschrieben: %s"},
 
     // Autostart and shortcuts
     Message{u"LAutoOK", Information,

@@ -47,12 +47,17 @@ struct Settings {
     int EndDay = 5;
     int Offset = 1;
 
+    // [iCalendar]: a calendar file rewritten after every evaluation, for other calendars.
+    bool IcsActive = false;
+    QString IcsFile;
+
     bool operator==(const Settings&) const = default;
 };
 
 // The two sections of the file.
 inline constexpr QStringView SectionStart = u"Start";
 inline constexpr QStringView SectionSun = u"Sun";
+inline constexpr QStringView SectionICalendar = u"iCalendar";
 
 // Preview is never more than a year.
 constexpr int MaxPreview = 365;

@@ -15,6 +15,7 @@ using enum ControlKind;
 
 constexpr QStringView Start = SectionStart;
 constexpr QStringView Sun = SectionSun;
+constexpr QStringView ICalendar = SectionICalendar;
 // Window edges beyond this lie outside any screen; larger values (30000 grows the window past
 // gigabytes) read as the default.
 constexpr int MaxWindowExtent = 9999;
@@ -331,6 +332,22 @@ constexpr std::array<SettingRow, SettingKeyCount> Table{{
      .control = Number,
      .controlName = "kfSummerOffset",
      .caption = u"Sommerzeit Offset"},
+    {.key = IcsActive,
+     .section = ICalendar,
+     .name = u"Active",
+     .writtenName = u"Active",
+     .member = &Settings::IcsActive,
+     .control = Check,
+     .controlName = "kfIcsActive",
+     .caption = u"iCalendar-Datei st\u00e4ndig aktualisieren"},
+    {.key = IcsFile,
+     .section = ICalendar,
+     .name = u"Path",
+     .writtenName = u"Path",
+     .member = &Settings::IcsFile,
+     .control = Text,
+     .controlName = "kfIcsFile",
+     .caption = u"iCalendar-Datei"},
 }};
 #pragma GCC diagnostic pop
 

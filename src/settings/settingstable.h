@@ -45,8 +45,10 @@ enum class SettingKey {
     EndMonth,
     EndDay,
     Offset,
+    IcsActive,
+    IcsFile,
 };
-constexpr int SettingKeyCount = int(SettingKey::Offset) + 1;
+constexpr int SettingKeyCount = int(SettingKey::IcsFile) + 1;
 
 // Where a key's value lives in Settings. The member's type is the key's type: a colour is a
 // std::uint32_t, a window edge a std::optional<int> that stays empty when the key is missing.

@@ -9,9 +9,11 @@ namespace pindor {
 // How a file dialog looks and where it opens.
 struct FileDialogOptions {
     QString title;
-    QStringList nameFilters;  // "Termindateien (*.ini)"; the first is preselected
-    QString defaultSuffix;    // added to a typed name that has none
-    QString directory;        // the folder it opens in; empty: the dialog's own choice
+    QStringList nameFilters;        // "Termindateien (*.ini)"; the first is preselected
+    QString defaultSuffix;          // added to a typed name that has none
+    QString directory;              // the folder it opens in; empty: the dialog's own choice
+    QString fileName;               // the name a save dialog proposes
+    bool confirmOverwrite = false;  // a save dialog asks before an existing file is replaced
 };
 
 // Modal file dialogs; the real ones show QFileDialog, tests answer from a list. Both return the

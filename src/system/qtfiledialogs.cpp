@@ -34,12 +34,14 @@ std::unique_ptr<QFileDialog> createOpenFileDialog(const FileDialogOptions& optio
 
 std::unique_ptr<QFileDialog> createNewFileDialog(const FileDialogOptions& options, QWidget* parent)
 {
-    // A save dialog, so that desktop dialogs let the user type a new name; the caller refuses an
-    // existing file itself, so the dialog does not ask about overwriting.
+    // A save dialog, so that desktop dialogs let the user type a new name. Unless the options ask
+    // for it, the dialog does not ask about overwriting: the caller refuses an existing file.
     auto dialog = createDialog(options, parent);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    if (!options.fileName.isEmpty())
+        dialog->selectFile(options.fileName);
     return dialog;
 }
 

@@ -80,6 +80,10 @@ class AppointmentDocument : public QObject {
     const QString& terminFile() const { return TerminFile; }
     QString mainFileRelative() const;
     const QString& programDir() const { return programDir_; }
+    // Writes the calendar of today and the next Lookup months to `path` (ErrIcsFile when it
+    // cannot be written). False on failure.
+    bool exportCalendar(const QString& path);
+
     // How many evaluations of the main file ran.
     int evaluationCount() const { return evaluationCount_; }
 
@@ -113,6 +117,10 @@ class AppointmentDocument : public QObject {
     void showMessage(QStringView id, const QStringList& args = {});
     void editorEnded(qint64 pid);
     void stopWatchingEditor();
+    // The setting's calendar file after an evaluation; a failure is reported once until it is
+    // written again.
+    void updateCalendarFile();
+    QByteArray currentCalendar() const;
     void delMarks();
     QString settingsFile() const;
 
@@ -133,6 +141,7 @@ class AppointmentDocument : public QObject {
     // Set by a save and by the holiday boxes; leaving the configuration tab then evaluates.
     bool ConfigChanged = false;
     bool sequenceRunning_ = false;
+    QString calendarFileFailure_;
 };
 
 }  // namespace pindor

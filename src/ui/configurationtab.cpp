@@ -108,7 +108,7 @@ ConfigurationTab::ConfigurationTab(QWidget* parent) : QWidget(parent)
          {WW, WH, WL, WT, Winsize, Fullscreen, NoClose, ConfigHidden}},
         {QStringLiteral("Termine"),
          HelpTopic::AppointmentSettings,
-         {NewDefault, OnlyOne, File, AllowEdit}},
+         {NewDefault, OnlyOne, File, AllowEdit, IcsActive, IcsFile}},
         {QStringLiteral("Feiertage"), HelpTopic::HolidaySettings, {ShowFeasts, FeastsD, FeastsUS}},
     };
     for (const Panel& panel : panels)
@@ -158,7 +158,7 @@ void ConfigurationTab::addRow(QFormLayout* layout, SettingKey key)
         layout->addRow(control);
         return;
     }
-    QWidget* field = row.control == ControlKind::Text ? createFileField(control) : control;
+    QWidget* field = row.control == ControlKind::Text ? createFileField(row, control) : control;
     // A control without a caption belongs to the row above it (the Sunday of a month).
     auto* label = new QLabel(captionOf(row));
     label->setBuddy(control);
@@ -206,15 +206,20 @@ QWidget* ConfigurationTab::createControl(const SettingRow& row)
     return control;
 }
 
-QWidget* ConfigurationTab::createFileField(QWidget* edit)
+QWidget* ConfigurationTab::createFileField(const SettingRow& row, QWidget* edit)
 {
     auto* choose = new QToolButton;
-    choose->setObjectName(QStringLiteral("kfDFileButton"));
+    choose->setObjectName(QString::fromLatin1(row.controlName) + QStringLiteral("Button"));
     choose->setText(QStringLiteral("..."));
-    choose->setToolTip(QStringLiteral("Termindatei ausw\u00e4hlen"));
+    choose->setToolTip(captionOf(row).trimmed() + QStringLiteral(" ausw\u00e4hlen"));
     choose->setAccessibleName(choose->toolTip());
     choose->setFocusPolicy(Qt::StrongFocus);
-    connect(choose, &QToolButton::clicked, this, &ConfigurationTab::kfDFileButtonClicked);
+    connect(choose, &QToolButton::clicked, this, [this, key = row.key] {
+        if (key == SettingKey::File)
+            emit kfDFileButtonClicked();
+        else
+            emit fileButtonClicked(key);
+    });
 
     auto* field = new QWidget;
     auto* layout = new QHBoxLayout(field);

@@ -42,13 +42,15 @@ class ConfigurationTab : public QWidget {
     void checkBoxClicked(SettingKey key, bool checked);
     void kfDTypeChanged();
     void kfDFileButtonClicked();
+    // The "..." of another file field.
+    void fileButtonClicked(SettingKey key);
 
   private:
     struct Panel;
     QWidget* createPanel(const Panel& panel);
     void addRow(QFormLayout* layout, SettingKey key);
     QWidget* createControl(const SettingRow& row);
-    QWidget* createFileField(QWidget* edit);
+    QWidget* createFileField(const SettingRow& row, QWidget* edit);
     QWidget* createSystemArea();
     void makePanelHeadersReachable();
 

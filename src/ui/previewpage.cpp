@@ -30,8 +30,9 @@ namespace {
 constexpr int FirstCopyrightYear = 2012;
 const char* const AuthorMail = "mailto:pindor@users.noreply.invalid?subject=Pindor";
 const QSize CalendarSize(198, 171);
-// Entries of the pop-up menu before the file entries: "Liste aktualisieren", "Datei bearbeiten:".
-constexpr int FixedPopupEntries = 2;
+// Entries of the pop-up menu before the file entries: "Liste aktualisieren", the export and
+// "Datei bearbeiten:".
+constexpr int FixedPopupEntries = 3;
 
 QLabel* boldLabel(const QString& name, Qt::Alignment alignment)
 {
@@ -147,6 +148,10 @@ void PreviewPage::createPopup()
     QAction* refresh = Popup->addAction(QStringLiteral("Liste aktualisieren"));
     refresh->setObjectName(QStringLiteral("Listeaktualisieren1"));
     connect(refresh, &QAction::triggered, this, &PreviewPage::refreshRequested);
+    QAction* exportCalendar =
+        Popup->addAction(QStringLiteral("Als iCalendar-Datei exportieren\u2026"));
+    exportCalendar->setObjectName(QStringLiteral("IcsExport"));
+    connect(exportCalendar, &QAction::triggered, this, &PreviewPage::calendarExportRequested);
     QAction* heading = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
     heading->setObjectName(QStringLiteral("Dateibearbeiten1"));
     heading->setEnabled(false);

@@ -57,6 +57,8 @@ class PreviewPage : public QWidget {
     void dayDoubleClicked(DayNumber date);
     // "Liste aktualisieren".
     void refreshRequested();
+    // "Als iCalendar-Datei exportieren…".
+    void calendarExportRequested();
     // A file entry of the pop-up menu: the loaded file, relative to the program's directory.
     void fileToEdit(const QString& relativeFile);
     // The logo asks for the help's start page.

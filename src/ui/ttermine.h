@@ -110,6 +110,10 @@ class TTermine : public QMainWindow {
     void LadenClick();
     void btNeueDateiClick();
     void addFinished(bool attempted);
+    // The tree's "Als iCalendar-Datei exportieren…" and the "..." of the calendar file setting.
+    static FileDialogOptions calendarFileDialog();
+    void exportCalendar();
+    void icsFileButtonClick();
 
     // Status panels and message boxes.
     void setStatus(const QString& text);   // status panel 0, repainted at once

@@ -28,6 +28,10 @@ void TTermine::createConfigurationPage()
             [this] { pcNeu->ComboArtChange(); });
     connect(pcKonfiguration, &ConfigurationTab::kfDFileButtonClicked, this,
             &TTermine::kfDFileButtonClick);
+    connect(pcKonfiguration, &ConfigurationTab::fileButtonClicked, this, [this](SettingKey key) {
+        if (key == SettingKey::IcsFile)
+            icsFileButtonClick();
+    });
 }
 
 void TTermine::placeProgramLinks()

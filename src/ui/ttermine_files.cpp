@@ -1,7 +1,12 @@
-// The file actions of the entry tab: another main file, a new file linked into the main file.
+// The file actions: another main file and a new file linked into the main file (entry tab), and
+// the appointments written as an iCalendar file.
 #include "entrypage.h"
 #include "ttermine.h"
 
+#include "configurationtab.h"
+#include "messages/messages.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 namespace pindor {
@@ -33,6 +38,38 @@ void TTermine::btNeueDateiClick()
     const std::optional<QString> chosen = services_.fileDialogs.chooseNewFile(FOpen);
     if (chosen && document_.createLinkedFile(*chosen))
         pcNeu->pcNeuShow();
+}
+
+FileDialogOptions TTermine::calendarFileDialog()
+{
+    FileDialogOptions options;
+    options.title = QStringLiteral("Als iCalendar-Datei exportieren");
+    options.nameFilters = {QStringLiteral("iCalendar-Dateien (*.ics)"),
+                           QStringLiteral("Alle Dateien (*)")};
+    options.defaultSuffix = QStringLiteral("ics");
+    options.directory = QDir::homePath();
+    options.fileName = QStringLiteral("Pindor.ics");
+    options.confirmOverwrite = true;
+    return options;
+}
+
+void TTermine::exportCalendar()
+{
+    const std::optional<QString> chosen = services_.fileDialogs.chooseNewFile(calendarFileDialog());
+    if (chosen && document_.exportCalendar(*chosen))
+        setStatus(loadMessage(u"HXIcsExport", {QDir::toNativeSeparators(*chosen)}));
+}
+
+void TTermine::icsFileButtonClick()
+{
+    // Takes effect only when saved.
+    FileDialogOptions options = calendarFileDialog();
+    options.directory = services_.programDir;
+    options.confirmOverwrite = false;  // the file is the program's to rewrite
+    const std::optional<QString> chosen = services_.fileDialogs.chooseNewFile(options);
+    if (chosen)
+        pcKonfiguration->setField(SettingKey::IcsFile,
+                                  relativeToProgramDir(*chosen, services_.programDir));
 }
 
 }  // namespace pindor

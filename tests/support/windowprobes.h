@@ -33,10 +33,11 @@ inline QString statusText(const QWidget* window)
     return window->findChild<QLabel*>("SBarPanel0")->text();
 }
 
-// The file entries of the tree's pop-up menu, after "Liste aktualisieren" and the heading.
+// The file entries of the tree's pop-up menu, after "Liste aktualisieren", the export and the
+// heading.
 inline QList<QAction*> fileEntries(const QWidget* window)
 {
-    return window->findChild<QMenu*>("Popup")->actions().mid(2);
+    return window->findChild<QMenu*>("Popup")->actions().mid(3);
 }
 
 // Clicks the file entry of `file`; false when there is none.

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -253,6 +255,35 @@ TEST(AppointmentDocument, EditorWatchHoldsTheViewUntilTheEditorEnds)
     d.launcher.end(d.document->editorProcess());
     EXPECT_EQ(d.editorWatches, (QList<bool>{true, true, false}));
     EXPECT_EQ(d.document->editorProcess(), 0);
+}
+
+TEST(AppointmentDocument, CalendarFileOfTheSettingsIsRewrittenAfterEachEvaluation)
+{
+    DocumentUnderTest d(TwoFiles);
+    writeAll(d.programDir + "PDRStart.ini",
+             "[Start]\r\nShowFeasts=0\r\n[iCalendar]\r\nActive=1\r\nPath=Abo/Pindor.ics\r\n");
+    d.document->loadSettings();
+    d.document->activate();
+    // The folder is missing: told once, not again at the next activation.
+    d.document->activate();
+    EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
+
+    ASSERT_TRUE(QDir(d.programDir).mkdir("Abo"));
+    d.document->activate();
+    const QByteArray calendar = testing_support::readAll(d.programDir + "Abo/Pindor.ics");
+    EXPECT_TRUE(calendar.contains("SUMMARY:Heute\r\n"));
+    EXPECT_TRUE(calendar.contains("SUMMARY:Morgen\r\n"));
+    EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
+}
+
+TEST(AppointmentDocument, CalendarFileIsNotWrittenWhileTheSettingIsOff)
+{
+    DocumentUnderTest d(TwoFiles);
+    writeAll(d.programDir + "PDRStart.ini",
+             "[Start]\r\nShowFeasts=0\r\n[iCalendar]\r\nActive=0\r\nPath=Pindor.ics\r\n");
+    d.document->loadSettings();
+    d.document->activate();
+    EXPECT_FALSE(QFile::exists(d.programDir + "Pindor.ics"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The window's management of appointment files: loading another main file, creating a new file
 // linked into the main file, and opening a file in the desktop's editor.
+#include "messages/messages.h"
 #include "support/windowfixture.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -299,6 +301,45 @@ TEST_F(TTermineFilesTest, AllowEditDecidesWhetherTheTreeHasItsMenu)
         QTest::qWait(300);
         EXPECT_EQ(shown == window->findChild<QMenu*>("Popup"), !allowEdit) << allowEdit;
     }
+}
+
+// ---- the iCalendar export -----------------------------------------------------------------
+
+TEST_F(TTermineFilesTest, ExportWritesTheCalendarWhereTheUserChose)
+{
+    open();
+    fileDialogs.answer(programDir + "Mein.ics");
+    window->findChild<QAction*>("IcsExport")->trigger();
+
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    const FileDialogOptions& asked = fileDialogs.requests[0].options;
+    EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseNewFile);
+    EXPECT_EQ(asked.fileName, "Pindor.ics");
+    EXPECT_EQ(asked.defaultSuffix, "ics");
+    EXPECT_TRUE(asked.confirmOverwrite);
+    const QByteArray calendar = readAll(programDir + "Mein.ics");
+    EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(calendar.contains("SUMMARY:Aus der Hauptdatei\r\n"));
+    EXPECT_EQ(status(), loadMessage(u"HXIcsExport", {programDir + "Mein.ics"}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TTermineFilesTest, ExportThatCannotBeWrittenSaysSoAndWritesNothing)
+{
+    open();
+    fileDialogs.answer(programDir + "fehlt/Mein.ics");
+    window->findChild<QAction*>("IcsExport")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith("Die iCalendar-Datei"));
+    EXPECT_FALSE(QFile::exists(programDir + "fehlt/Mein.ics"));
+}
+
+TEST_F(TTermineFilesTest, CancelledExportWritesNothing)
+{
+    open();
+    window->findChild<QAction*>("IcsExport")->trigger();
+    EXPECT_TRUE(QDir(programDir).entryList({"*.ics"}).isEmpty());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace
