@@ -22,9 +22,10 @@ Rule write(const QString& value)
 const Rule Remove{Action::Remove, {}};
 const Rule Keep{Action::Keep, {}};
 
+// As it would be written: rounded to four decimals.
 double coordinateOf(const SettingsForm& form, SettingKey key)
 {
-    return parseDecimal(form[key]).value_or(0);
+    return parseDecimal(normalFieldText(settingRow(key), form[key])).value_or(0);
 }
 
 Rule coordinate(const SettingsForm& form, const QString& text)
@@ -36,9 +37,23 @@ Rule coordinate(const SettingsForm& form, const QString& text)
     return bothSet ? write(text) : Remove;
 }
 
+bool holdsValue(const SettingsForm& form, SettingKey key)
+{
+    return fieldState(settingRow(key), form[key]) == FieldState::Valid;
+}
+
+// The coordinates answer for themselves (coordinatesSavable).
+bool isRefused(const SettingRow& row, const SettingsForm& form)
+{
+    return row.rule != WriteRule::Coordinate && !holdsValue(form, row.key);
+}
+
 Rule ruleFor(const SettingRow& row, const SettingsForm& form)
 {
-    const QString& text = form[row.key];
+    const QString text = normalFieldText(row, form[row.key]);
+    // A field that holds no value of its key keeps what the file has.
+    if (isRefused(row, form))
+        return Keep;
     switch (row.rule) {
         case WriteRule::Always:
             return write(text);
@@ -69,7 +84,8 @@ SettingsForm settingsForm(const Settings& settings)
 
 bool coordinatesSavable(const SettingsForm& form)
 {
-    return coordinatesInRange(coordinateOf(form, SettingKey::Longitude),
+    return holdsValue(form, SettingKey::Longitude) && holdsValue(form, SettingKey::Latitude) &&
+           coordinatesInRange(coordinateOf(form, SettingKey::Longitude),
                               coordinateOf(form, SettingKey::Latitude));
 }
 
@@ -78,7 +94,8 @@ std::vector<SettingsWrite> settingsWrites(const SettingsForm& form)
     std::vector<SettingsWrite> writes;
     for (const SettingRow& row : settingsTable()) {
         const Rule rule = ruleFor(row, form);
-        writes.push_back({row.section, row.writtenName, rule.action, rule.value});
+        writes.push_back(
+            {row.key, row.section, row.writtenName, rule.action, rule.value, isRefused(row, form)});
     }
     return writes;
 }
@@ -87,11 +104,12 @@ SaveResult saveSettings(const QString& iniPath, const SettingsForm& form)
 {
     SaveResult result;
     const bool coordinatesRejected = !coordinatesSavable(form);
-    const QStringView firstCoordinate = settingRow(SettingKey::Longitude).writtenName;
     for (const SettingsWrite& w : settingsWrites(form)) {
-        // Rejected coordinates are reported only when the save gets that far.
-        if (w.key == firstCoordinate)
+        // Refusals are reported only when the save gets that far.
+        if (w.setting == SettingKey::Longitude)
             result.coordinatesRejected = coordinatesRejected;
+        if (w.refused)
+            result.refused.push_back(w.setting);
         if (w.action == Action::Keep)
             continue;
         const bool ok = editIniFile(iniPath, [&](IniFile& ini) {
@@ -106,7 +124,8 @@ SaveResult saveSettings(const QString& iniPath, const SettingsForm& form)
     return result;
 }
 
-bool writeWindowGeometry(const QString& iniPath, int width, int height, int left, int top)
+bool writeWindowGeometry(const QString& iniPath, const QSize& size,
+                         const std::optional<QPoint>& position)
 {
     if (!readSettings(iniPath).Winsize)
         return true;
@@ -115,10 +134,12 @@ bool writeWindowGeometry(const QString& iniPath, int width, int height, int left
             const SettingRow& row = settingRow(key);
             return ini.setValue(row.section, row.writtenName, QString::number(value));
         };
-        bool changed = set(SettingKey::WW, width);
-        changed |= set(SettingKey::WH, height);
-        changed |= set(SettingKey::WL, left);
-        changed |= set(SettingKey::WT, top);
+        bool changed = set(SettingKey::WW, size.width());
+        changed |= set(SettingKey::WH, size.height());
+        if (position) {
+            changed |= set(SettingKey::WL, position->x());
+            changed |= set(SettingKey::WT, position->y());
+        }
         return changed;
     });
 }

@@ -79,6 +79,7 @@ class PreviewPage : public QWidget {
 
     QWidget* createCalendarColumn();
     QWidget* createLogoBlock();
+    void showRightsNotice();
     void createPopup();
     void setHelpContexts();
     void applyColours();
