@@ -52,6 +52,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pindor"));
     QApplication::setDesktopFileName(QStringLiteral(PINDOR_APP_ID));
     QApplication::setStyle(new HintDelayStyle);
+    applyScreenshotDesktop();
 
     SystemClock clock;
     SystemTicks ticks;

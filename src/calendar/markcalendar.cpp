@@ -2,6 +2,7 @@
 
 #include "calendar/calendaraccessible.h"
 #include "calendar/clock.h"
+#include "calendar/contrast.h"
 #include "calendar/dates.h"
 
 #include <QFontMetrics>
@@ -14,6 +15,15 @@ namespace pindor {
 namespace {
 
 const std::forward_list<TMarkEntry> NoMarks;
+
+// Room between a day number and the ring around it, and between the number and the four-pixel
+// bars above and below it.
+constexpr int DayPaddingX = 5;
+constexpr int DayPaddingY = 5;
+// Room beside a heading ("KW", "Mo").
+constexpr int HeadingPadding = 2;
+// The widest day or week number.
+const QString WidestNumber = QStringLiteral("88");
 
 quint64 markKey(int year, int day)
 {
@@ -299,6 +309,27 @@ void TMarkCalendar::Click()
         setDay(layout.dayAt(currentCol(), currentRow()));
 }
 
+QSize TMarkCalendar::sizeHint() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics dayMetrics(bold, this);
+    int cellWidth = dayMetrics.horizontalAdvance(WidestNumber) + 2 * DayPaddingX;
+    const MonthLayout layout = shownMonth();
+    for (int col = 0; col < MonthLayout::ColCount; ++col) {
+        cellWidth =
+            std::max(cellWidth, fontMetrics().horizontalAdvance(layout.cellCaption(col, 0)) +
+                                    2 * HeadingPadding);
+    }
+    const int cellHeight = dayMetrics.height() + 2 * DayPaddingY;
+    const int frame = 2 * frameWidth();
+    const int line = gridLineWidth();
+    const QSize needed(
+        MonthLayout::ColCount * cellWidth + (MonthLayout::ColCount - 1) * line + frame,
+        MonthLayout::RowCount * cellHeight + (MonthLayout::RowCount - 1) * line + frame);
+    return needed.expandedTo(minimumSize());
+}
+
 // The week column takes what the seven equal day columns leave, so the cells fill the client
 // area exactly.
 void TMarkCalendar::resizeEvent(QResizeEvent*)
@@ -342,7 +373,8 @@ bool TMarkCalendar::showsMarks(const MonthLayout& layout, int ACol, int ARow,
 }
 
 // In this order, so a later fill covers an earlier one and the bars and the ring lie on top
-// of the fills: a holiday from a loaded-in file ends grey, italic and underlined.
+// of the fills: a holiday from a loaded-in file ends grey, italic and underlined. The bars and
+// the ring stand out from the fill they lie on (or the cell's own colour), in any palette.
 void TMarkCalendar::paintMarks(const QRect& ARect, int day, CaptionStyle& style)
 {
     const TMarkTypeSet kinds = MarksOfDay(day);
@@ -360,39 +392,45 @@ void TMarkCalendar::paintMarks(const QRect& ARect, int day, CaptionStyle& style)
         canvas().fillRect(ARect, style.fill);
     }
     if (kinds.contains(mtRepeat)) {
-        paintBar(ARect, FColorRepeat, ARect.bottom() - 3);
+        paintBar(ARect, markColour(FColorRepeat, style.fill), ARect.bottom() - 3);
         style.hollowBrush = true;
     }
     if (kinds.contains(mtSession)) {
-        paintBar(ARect, FColorSession, ARect.top() + 1);
+        paintBar(ARect, markColour(FColorSession, style.fill), ARect.top() + 1);
         style.hollowBrush = true;
     }
     if (kinds.contains(mtOnce)) {
-        paintRing(ARect);
+        paintRing(ARect, markColour(FColorOnce, style.fill));
         style.hollowBrush = true;
     }
 }
 
+QColor TMarkCalendar::markColour(quint32 color, const QColor& background)
+{
+    return withContrast(colorFromTColor(color), background, VisibleContrast);
+}
+
 // Four one-pixel lines from firstY down, leaving one pixel free at each side.
-void TMarkCalendar::paintBar(const QRect& ARect, quint32 color, int firstY)
+void TMarkCalendar::paintBar(const QRect& ARect, const QColor& color, int firstY)
 {
     QPainter& painter = canvas();
-    painter.setPen(QPen(colorFromTColor(color), 1));
+    painter.setPen(QPen(color, 1));
     painter.setBrush(Qt::NoBrush);
     for (int y = firstY; y < firstY + 4; ++y)
         painter.drawLine(ARect.left() + 1, y, ARect.right() - 1, y);
 }
 
 // A two-pixel ellipse inscribed in the cell.
-void TMarkCalendar::paintRing(const QRect& ARect)
+void TMarkCalendar::paintRing(const QRect& ARect, const QColor& color)
 {
     QPainter& painter = canvas();
-    painter.setPen(QPen(colorFromTColor(FColorOnce), 2));
+    painter.setPen(QPen(color, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(ARect).adjusted(1, 1, -1, -1));
 }
 
-// Centred; over the marks when they left a hollow brush, else on the cell filled anew.
+// Centred; over the marks when they left a hollow brush, else on the cell filled anew. On a fill
+// of the marks (or any fill the palette's text does not suit) the text takes black or white.
 void TMarkCalendar::paintCaption(const QRect& ARect, const QString& text, const CaptionStyle& style)
 {
     QPainter& painter = canvas();
@@ -404,7 +442,7 @@ void TMarkCalendar::paintCaption(const QRect& ARect, const QString& text, const 
     const int x = ARect.left() + (ARect.width() - metrics.horizontalAdvance(text)) / 2;
     const int y = ARect.top() + (ARect.height() - metrics.height()) / 2;
     painter.setFont(style.font);
-    painter.setPen(style.textColor);
+    painter.setPen(textColourOn(style.fill, style.textColor));
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 

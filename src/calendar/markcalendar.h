@@ -62,6 +62,10 @@ class TMarkCalendar : public CalendarGrid {
     int DayOfMonthInCell(int ACol, int ARow) const;
     int MonthOffset() const { return FMonthOffset; }
 
+    // As large as its minimum size, or as its captions need in a larger font: a day number in
+    // bold with room for the ring around it and the bars above and below it.
+    QSize sizeHint() const override;
+
     // Recomputes the layout of the shown month, moves the current cell to the selected day
     // and repaints; never fires changed().
     virtual void UpdateCalendar();
@@ -143,8 +147,10 @@ class TMarkCalendar : public CalendarGrid {
     const TMarkEntry* markOfShownYear(int day) const;
     bool markedYearly(int day) const;  // a yearly mark of any year on this day of the month
     void paintMarks(const QRect& ARect, int day, CaptionStyle& style);
-    void paintBar(const QRect& ARect, quint32 color, int firstY);
-    void paintRing(const QRect& ARect);
+    // A mark's colour, moved where needed to stand out from what it is drawn on.
+    static QColor markColour(quint32 color, const QColor& background);
+    void paintBar(const QRect& ARect, const QColor& color, int firstY);
+    void paintRing(const QRect& ARect, const QColor& color);
     void paintCaption(const QRect& ARect, const QString& text, const CaptionStyle& style);
 
     const Clock& clock_;

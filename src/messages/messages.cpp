@@ -27,6 +27,9 @@ constexpr std::array Catalogue = {
             u"aktivieren!\\n\\nSie müssen dafür den Parameter \"ConfigHidden\" \\nmanuell aus der "
             u"Konfiguration (PDRStart.ini) löschen!"},
     Message{u"HLookup", Information, u"Anzeigebereich ± %s"},
+    Message{u"ErrFeld", Error,
+            u"Diese Eingaben wurden nicht gespeichert:\\n\\n%s\\n\\nEs gelten weiter die zuvor "
+            u"gespeicherten Werte."},
 
     // Window, status bar and evaluation
     Message{u"HXSortieren", Information, u"Pindor sucht und sortiert..."},

@@ -2,7 +2,9 @@
 
 #include "calendar/dateformat.h"
 
+#include <QRegularExpression>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace pindor {
@@ -391,6 +393,63 @@ std::optional<std::uint32_t> parseColour(const QString& text)
     return std::uint32_t(value);
 }
 
+// A whole number as typed: an optional sign and digits; blanks around it do not count.
+const QRegularExpression WholeNumber(QStringLiteral("^([+-]?)(\\d+)$"));
+// A decimal as typed: comma or point before the decimals, never a group separator.
+const QRegularExpression DecimalNumber(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+// What a decimal field holds before its first digit.
+const QRegularExpression NoDigitYet(QStringLiteral("^[+-]?[.,]?$"));
+
+// Whether digits typed after `digits` (with its sign) can still give a number in
+// [lowest, highest]: "1" can become 12, "100" never becomes 72.
+bool digitsCanReach(const QString& digits, bool negative, int lowest, int highest)
+{
+    const qint64 limit = std::max(std::abs(qint64(lowest)), std::abs(qint64(highest)));
+    bool ok = false;
+    const qint64 typed = digits.toLongLong(&ok);
+    if (!ok)
+        return false;
+    for (qint64 scale = 10; typed * scale <= limit; scale *= 10) {
+        qint64 low = typed * scale;
+        qint64 high = low + scale - 1;
+        if (negative)
+            std::tie(low, high) = std::pair(-high, -low);
+        if (high >= lowest && low <= highest)
+            return true;
+    }
+    return false;
+}
+
+FieldState wholeNumberState(const SettingRow& row, const QString& text)
+{
+    // A sign alone waits for its digits, where the range has numbers of that sign.
+    if (text == u"+" || (text == u"-" && fieldLowest(row) < 0))
+        return FieldState::Incomplete;
+    const QRegularExpressionMatch match = WholeNumber.match(text);
+    if (!match.hasMatch())
+        return FieldState::Wrong;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok && value >= fieldLowest(row) && value <= row.highest)
+        return FieldState::Valid;
+    const bool negative = match.captured(1) == u"-";
+    return digitsCanReach(match.captured(2), negative, fieldLowest(row), row.highest)
+               ? FieldState::Incomplete
+               : FieldState::Wrong;
+}
+
+// The decimals' range always holds 0, so digits typed on only move a value further out.
+FieldState decimalState(const SettingRow& row, const QString& text)
+{
+    if (NoDigitYet.match(text).hasMatch())
+        return FieldState::Incomplete;
+    if (!DecimalNumber.match(text).hasMatch())
+        return FieldState::Wrong;
+    const std::optional<double> value = parseDecimal(text);
+    return value && *value >= row.lowest && *value <= row.highest ? FieldState::Valid
+                                                                  : FieldState::Wrong;
+}
+
 constexpr bool inKeyOrder()
 {
     for (std::size_t i = 0; i < Table.size(); ++i) {
@@ -462,6 +521,56 @@ QString fieldText(const SettingRow& row, const Settings& settings)
             },
         },
         row.member);
+}
+
+FieldState fieldState(const SettingRow& row, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    switch (row.control) {
+        case Number:
+            if (text.isEmpty())
+                return row.blankZero ? FieldState::Valid : FieldState::Incomplete;
+            return wholeNumberState(row, text);
+        case Decimal:
+            return decimalState(row, text);
+        default:
+            return FieldState::Valid;
+    }
+}
+
+QString normalFieldText(const SettingRow& row, const QString& text)
+{
+    if (fieldState(row, text) != FieldState::Valid)
+        return text;
+    switch (row.control) {
+        case Number: {
+            const int value = text.trimmed().toInt();
+            return row.blankZero && value == 0 ? QString() : QString::number(value);
+        }
+        case Decimal:
+            // Rounded to the four decimals the field shows; -0,0000 is 0,0000.
+            return formatCoordinate(std::round(*parseDecimal(text) * 1e4) / 1e4 + 0.0);
+        default:
+            return text;
+    }
+}
+
+int fieldLowest(const SettingRow& row)
+{
+    return row.fieldLowest.value_or(row.lowest);
+}
+
+QString allowedValues(const SettingRow& row)
+{
+    const QString range = QStringLiteral("von %1 bis %2").arg(fieldLowest(row)).arg(row.highest);
+    if (row.control == Decimal)
+        return QStringLiteral("eine Zahl %1, z.\u00a0B. 8,6821").arg(range);
+    return QStringLiteral("eine ganze Zahl %1").arg(range);
+}
+
+QString fieldName(const SettingRow& row)
+{
+    return row.caption.isEmpty() ? row.accessibleName.toString() : row.caption.trimmed().toString();
 }
 
 QStringList sundayChoices()

@@ -115,6 +115,26 @@ void readSetting(const SettingRow& row, const QString& text, Settings& settings)
 // four decimals and a decimal comma, a text as it is.
 QString fieldText(const SettingRow& row, const Settings& settings);
 
+// How the text of a Number or Decimal field stands against its key, as the user types it.
+// Every other control holds only what its key can take.
+enum class FieldState {
+    Valid,       // a value of the field's range
+    Incomplete,  // no value yet, but typing on can make one: empty, a lone sign, "1" of "12"
+    Wrong,       // typing on cannot make one: not a number, or out of the field's range
+};
+FieldState fieldState(const SettingRow& row, const QString& text);
+// A valid field's text as a save writes it: a whole number without blanks or leading zeros
+// (blank for a blankZero 0), a decimal with four decimals and a decimal comma ("8.5" ->
+// "8,5000"). Any other text comes back as it is.
+QString normalFieldText(const SettingRow& row, const QString& text);
+// The range a Number or Decimal field offers (a Number's lowest may lie above the key's).
+int fieldLowest(const SettingRow& row);
+// What the field takes, for its hint and for the message of a refused save: "eine ganze Zahl
+// von 4 bis 72", "eine Zahl von -180 bis 180, z. B. 8,6821".
+QString allowedValues(const SettingRow& row);
+// The caption that names the field for the user ("Schriftgröße (pt)").
+QString fieldName(const SettingRow& row);
+
 // The lists of the configuration tab.
 QStringList sundayChoices();       // "ersterSonntag" ... "letzter Sonntag"
 QStringList monthChoices();        // "Januar" ... "Dezember"

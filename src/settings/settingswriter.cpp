@@ -22,9 +22,10 @@ Rule write(const QString& value)
 const Rule Remove{Action::Remove, {}};
 const Rule Keep{Action::Keep, {}};
 
+// As it would be written: rounded to four decimals.
 double coordinateOf(const SettingsForm& form, SettingKey key)
 {
-    return parseDecimal(form[key]).value_or(0);
+    return parseDecimal(normalFieldText(settingRow(key), form[key])).value_or(0);
 }
 
 Rule coordinate(const SettingsForm& form, const QString& text)
@@ -44,9 +45,23 @@ std::optional<DayNumber> todayIn(const IniFile& ini)
     return text ? parseShortDate(*text) : std::nullopt;
 }
 
+bool holdsValue(const SettingsForm& form, SettingKey key)
+{
+    return fieldState(settingRow(key), form[key]) == FieldState::Valid;
+}
+
+// The coordinates answer for themselves (coordinatesSavable).
+bool isRefused(const SettingRow& row, const SettingsForm& form)
+{
+    return row.rule != WriteRule::Coordinate && !holdsValue(form, row.key);
+}
+
 Rule ruleFor(const SettingRow& row, const SettingsForm& form)
 {
-    const QString& text = form[row.key];
+    const QString text = normalFieldText(row, form[row.key]);
+    // A field that holds no value of its key keeps what the file has.
+    if (isRefused(row, form))
+        return Keep;
     switch (row.rule) {
         case WriteRule::Always:
             return write(text);
@@ -77,7 +92,8 @@ SettingsForm settingsForm(const Settings& settings)
 
 bool coordinatesSavable(const SettingsForm& form)
 {
-    return coordinatesInRange(coordinateOf(form, SettingKey::Longitude),
+    return holdsValue(form, SettingKey::Longitude) && holdsValue(form, SettingKey::Latitude) &&
+           coordinatesInRange(coordinateOf(form, SettingKey::Longitude),
                               coordinateOf(form, SettingKey::Latitude));
 }
 
@@ -86,7 +102,8 @@ std::vector<SettingsWrite> settingsWrites(const SettingsForm& form)
     std::vector<SettingsWrite> writes;
     for (const SettingRow& row : settingsTable()) {
         const Rule rule = ruleFor(row, form);
-        writes.push_back({row.section, row.writtenName, rule.action, rule.value});
+        writes.push_back(
+            {row.key, row.section, row.writtenName, rule.action, rule.value, isRefused(row, form)});
     }
     return writes;
 }
@@ -106,11 +123,21 @@ SaveResult saveSettings(const QString& iniPath, const SettingsForm& form)
         }
         return changed;
     });
-    // Rejected coordinates are reported with a save that was made; a failed one wrote nothing.
-    return {written, written && !coordinatesSavable(form)};
+    SaveResult result;
+    result.written = written;
+    // Refusals are reported with a save that was made; a failed one wrote nothing.
+    if (!written)
+        return result;
+    result.coordinatesRejected = !coordinatesSavable(form);
+    for (const SettingsWrite& w : writes) {
+        if (w.refused)
+            result.refused.push_back(w.setting);
+    }
+    return result;
 }
 
-bool writeWindowGeometry(const QString& iniPath, int width, int height, int left, int top)
+bool writeWindowGeometry(const QString& iniPath, const QSize& size,
+                         const std::optional<QPoint>& position)
 {
     return editIniFile(iniPath, [&](IniFile& ini) {
         // Read under the same lock as the write: a save of "beim Schließen aktualisieren"
@@ -121,10 +148,12 @@ bool writeWindowGeometry(const QString& iniPath, int width, int height, int left
             const SettingRow& row = settingRow(key);
             return ini.setValue(row.section, row.writtenName, QString::number(value));
         };
-        bool changed = set(SettingKey::WW, width);
-        changed |= set(SettingKey::WH, height);
-        changed |= set(SettingKey::WL, left);
-        changed |= set(SettingKey::WT, top);
+        bool changed = set(SettingKey::WW, size.width());
+        changed |= set(SettingKey::WH, size.height());
+        if (position) {
+            changed |= set(SettingKey::WL, position->x());
+            changed |= set(SettingKey::WT, position->y());
+        }
         return changed;
     });
 }

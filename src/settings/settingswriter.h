@@ -4,6 +4,8 @@
 #include "settings/settings.h"
 #include "settings/settingstable.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -13,9 +15,9 @@
 namespace pindor {
 
 // What the configuration tab's fields hold, one text per key, as the key's value would be
-// written: a number field's text, "1" or "0" for the key a box stands for (an inverted box is
-// already turned round), a list's stored number, a colour in decimal, a coordinate as the field
-// shows it ("8,5000"), a text as it is.
+// written: a number field's text as typed (a save writes it normalised, see settingsWrites), "1" or
+// "0" for the key a box stands for (an inverted box is already turned round), a list's stored
+// number, a colour in decimal, a coordinate as the field shows it ("8,5000"), a text as it is.
 class SettingsForm {
   public:
     QString& operator[](SettingKey key) { return fields_[std::size_t(key)]; }
@@ -34,30 +36,40 @@ SettingsForm settingsForm(const Settings& settings);
 // One key's fate in a save.
 struct SettingsWrite {
     enum class Action { Write, Remove, Keep };
+    SettingKey setting = SettingKey::ConfigHidden;
     QStringView section;
     QStringView key;  // spelled as written to the file
     Action action = Action::Keep;
-    QString value;  // for Write
+    QString value;         // for Write
+    bool refused = false;  // kept because the field holds no value of its key
 };
 
-// The coordinates can be saved only strictly inside -180..180 and -90..90.
+// The coordinates can be saved only when both fields hold numbers strictly inside -180..180 and
+// -90..90.
 bool coordinatesSavable(const SettingsForm& form);
 
 // Every key of a save, in the order it is written, each by its rule (defaults mostly removed).
+// A number or decimal is written as normalFieldText() gives it; a field that holds no value of
+// its key (not a number, out of range, not complete) keeps what the file has and is refused.
 std::vector<SettingsWrite> settingsWrites(const SettingsForm& form);
 
 struct SaveResult {
     bool written = true;               // false: nothing was written
     bool coordinatesRejected = false;  // the caller shows ErrNoSun; the stored coordinates stay
+    // Fields the save reached that hold no value of their key: the caller names them (ErrFeld);
+    // the stored values stay.
+    std::vector<SettingKey> refused;
 };
 
 // Writes the configuration tab to the file in one rewrite under the file's lock, keeping every
 // other line. Never throws.
 SaveResult saveSettings(const QString& iniPath, const SettingsForm& form);
 
-// The closing mode: when the file's Winsize is on (the default), writes WW, WH, WL and WT.
+// The closing mode: when the file's Winsize is on (the default), writes WW and WH, and WL and
+// WT where the window's position is known (not under Wayland: the stored one stays).
 // True when nothing had to be written or the write succeeded.
-bool writeWindowGeometry(const QString& iniPath, int width, int height, int left, int top);
+bool writeWindowGeometry(const QString& iniPath, const QSize& size,
+                         const std::optional<QPoint>& position);
 
 // The once-per-day key Today in section Start, as dd.mm.yyyy. Empty when it is missing or no date.
 std::optional<DayNumber> readToday(const QString& iniPath);

@@ -93,14 +93,22 @@ QByteArray sineSamples(const QAudioFormat& format, int frequencyHz, int duration
     return samples;
 }
 
+QtSounds::QtSounds(const PlatformTraits& platform) : systemBeeps_(platform.beeps) {}
+
 void QtSounds::beep()
 {
-    QApplication::beep();
+    if (systemBeeps_)
+        QApplication::beep();
+    else
+        tone(DefaultBeepHz, DefaultBeepMs);
 }
 
 void QtSounds::warningBeep()
 {
-    QApplication::beep();
+    if (systemBeeps_)
+        QApplication::beep();
+    else
+        tone(WarningBeepHz, WarningBeepMs);
 }
 
 void QtSounds::tone(int frequencyHz, int durationMs)

@@ -22,6 +22,18 @@ namespace {
 // How long an editor's end waits while another re-read of the files is still running.
 constexpr int BusyRetryMs = 100;
 
+// One line per field: its caption, what it holds and what it takes.
+QString refusedFieldsText(const std::vector<SettingKey>& refused, const SettingsForm& form)
+{
+    QStringList lines;
+    for (const SettingKey key : refused) {
+        const SettingRow& row = settingRow(key);
+        lines << QStringLiteral("\u00bb%1\u00ab: \u00bb%2\u00ab, erlaubt ist %3")
+                     .arg(fieldName(row), form[key].trimmed(), allowedValues(row));
+    }
+    return lines.join(QStringLiteral("\n\r"));
+}
+
 }  // namespace
 
 // ---- the evaluation's effects -------------------------------------------------------------
@@ -113,6 +125,8 @@ void AppointmentDocument::applyMainFile(const MainFile& mainFile)
 void AppointmentDocument::saveSettings(const SettingsForm& form)
 {
     const SaveResult result = pindor::saveSettings(settingsFile(), form);
+    if (!result.refused.empty())
+        showMessage(u"ErrFeld", {refusedFieldsText(result.refused, form)});
     if (result.coordinatesRejected)
         showMessage(u"ErrNoSun");
     // Set before the settings take effect: hiding the tab leaves it, and leaving it after a
@@ -126,10 +140,10 @@ Settings AppointmentDocument::storedSettings() const
     return readSettings(settingsFile());
 }
 
-void AppointmentDocument::saveWindowGeometry(const QRect& geometry)
+void AppointmentDocument::saveWindowGeometry(const QSize& size,
+                                             const std::optional<QPoint>& position)
 {
-    writeWindowGeometry(settingsFile(), geometry.width(), geometry.height(), geometry.x(),
-                        geometry.y());
+    writeWindowGeometry(settingsFile(), size, position);
 }
 
 void AppointmentDocument::setHolidayFlag(SettingKey key, bool on)

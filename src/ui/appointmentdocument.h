@@ -8,7 +8,8 @@
 #include "settings/settingswriter.h"
 
 #include <QObject>
-#include <QRect>
+#include <QPoint>
+#include <QSize>
 #include <memory>
 
 namespace pindor {
@@ -39,8 +40,9 @@ class AppointmentDocument : public QObject {
     void saveSettings(const SettingsForm& form);
     // The settings as the file holds them now, for the configuration tab.
     Settings storedSettings() const;
-    // The closing mode: the window's size without its frame and the frame's place.
-    void saveWindowGeometry(const QRect& geometry);
+    // The closing mode: the window's size without its frame and the frame's place, where the
+    // platform knows it (empty: the stored place stays).
+    void saveWindowGeometry(const QSize& size, const std::optional<QPoint>& position);
     // A holiday box of the configuration: takes effect at the next evaluation.
     void setHolidayFlag(SettingKey key, bool on);
 

@@ -2,18 +2,17 @@
 
 #include "colourpicker.h"
 #include "helpcontext.h"
+#include "settingfield.h"
+#include "system/effects.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,17 +31,10 @@ struct ConfigurationTab::Panel {
 namespace {
 
 constexpr int OpenPanelAtStart = 4;  // "Termine"
-// A blank special text: a spin box shows its lowest value (a Preview of 0) as an empty field.
-const QString BlankText = QStringLiteral(" ");
 
 QString captionOf(const SettingRow& row)
 {
     return row.caption.toString();
-}
-
-QString accessibleNameOf(const SettingRow& row)
-{
-    return row.caption.isEmpty() ? row.accessibleName.toString() : captionOf(row).trimmed();
 }
 
 bool isCheck(const SettingRow& row)
@@ -50,22 +42,21 @@ bool isCheck(const SettingRow& row)
     return row.control == ControlKind::Check || row.control == ControlKind::InvertedCheck;
 }
 
-QWidget* numberField(const SettingRow& row)
+bool isNumberField(const SettingRow& row)
 {
-    auto* spin = new QSpinBox;
-    spin->setRange(row.fieldLowest.value_or(row.lowest), row.highest);
-    if (row.blankZero)
-        spin->setSpecialValueText(BlankText);
-    return spin;
+    return row.control == ControlKind::Number || row.control == ControlKind::Decimal;
 }
 
-QWidget* decimalField(const SettingRow& row)
+// The field with its hint below it, which shows while the field holds no value of its key.
+QWidget* withHint(SettingField* field)
 {
-    auto* spin = new QDoubleSpinBox;
-    spin->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    spin->setDecimals(4);
-    spin->setRange(row.lowest, row.highest);
-    return spin;
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(field);
+    layout->addWidget(field->hint());
+    return box;
 }
 
 QWidget* choiceField(const SettingRow& row)
@@ -86,7 +77,8 @@ QString comboText(const SettingRow& row, const QComboBox* combo)
 
 }  // namespace
 
-ConfigurationTab::ConfigurationTab(QWidget* parent) : QWidget(parent)
+ConfigurationTab::ConfigurationTab(Sounds& sounds, QWidget* parent)
+    : QWidget(parent), sounds_(sounds)
 {
     setObjectName(QStringLiteral("pcKonfiguration"));
     setHelpContext(this, HelpTopic::Configuration);
@@ -158,7 +150,11 @@ void ConfigurationTab::addRow(QFormLayout* layout, SettingKey key)
         layout->addRow(control);
         return;
     }
-    QWidget* field = row.control == ControlKind::Text ? createFileField(row, control) : control;
+    QWidget* field = control;
+    if (row.control == ControlKind::Text)
+        field = createFileField(row, control);
+    else if (isNumberField(row))
+        field = withHint(static_cast<SettingField*>(control));
     // A control without a caption belongs to the row above it (the Sunday of a month).
     auto* label = new QLabel(captionOf(row));
     label->setBuddy(control);
@@ -170,11 +166,12 @@ QWidget* ConfigurationTab::createControl(const SettingRow& row)
     QWidget* control = nullptr;
     switch (row.control) {
         case ControlKind::Number:
-            control = numberField(row);
+        case ControlKind::Decimal: {
+            auto* field = new SettingField(row);
+            connect(field, &SettingField::refused, this, [this] { sounds_.beep(); });
+            control = field;
             break;
-        case ControlKind::Decimal:
-            control = decimalField(row);
-            break;
+        }
         case ControlKind::Text:
             control = new QLineEdit;
             break;
@@ -201,7 +198,7 @@ QWidget* ConfigurationTab::createControl(const SettingRow& row)
             break;
     }
     control->setObjectName(QString::fromLatin1(row.controlName));
-    control->setAccessibleName(accessibleNameOf(row));
+    control->setAccessibleName(fieldName(row));
     controls_[std::size_t(row.key)] = control;
     return control;
 }
@@ -278,13 +275,8 @@ QString ConfigurationTab::field(SettingKey key) const
     const SettingRow& row = settingRow(key);
     QWidget* control = this->control(key);
     switch (row.control) {
-        case ControlKind::Number: {
-            const auto* spin = static_cast<const QSpinBox*>(control);
-            const bool blank = row.blankZero && spin->value() == spin->minimum();
-            return blank ? QString() : QString::number(spin->value());
-        }
+        case ControlKind::Number:
         case ControlKind::Decimal:
-            return formatCoordinate(static_cast<const QDoubleSpinBox*>(control)->value());
         case ControlKind::Text:
             return static_cast<const QLineEdit*>(control)->text();
         case ControlKind::Check:
@@ -307,10 +299,8 @@ void ConfigurationTab::setField(SettingKey key, const QString& text)
     QWidget* control = this->control(key);
     switch (row.control) {
         case ControlKind::Number:
-            static_cast<QSpinBox*>(control)->setValue(text.trimmed().toInt());
-            break;
         case ControlKind::Decimal:
-            static_cast<QDoubleSpinBox*>(control)->setValue(parseDecimal(text).value_or(0));
+            static_cast<SettingField*>(control)->setFieldText(text);
             break;
         case ControlKind::Text:
             static_cast<QLineEdit*>(control)->setText(text);

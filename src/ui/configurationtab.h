@@ -12,6 +12,8 @@ class QToolBox;
 
 namespace pindor {
 
+class Sounds;
+
 // The "Konfiguration" tab: a column of collapsible panels whose controls follow the settings
 // table, the button that saves them, and on the right the place of the system controls
 // ("kfSystem"). It only shows values and reports clicks; the window decides what they do.
@@ -19,11 +21,13 @@ class ConfigurationTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ConfigurationTab(QWidget* parent = nullptr);
+    // `sounds` (the default beep for a field that holds no value) must outlive the tab.
+    explicit ConfigurationTab(Sounds& sounds, QWidget* parent = nullptr);
 
     // Fills the fields; the boxes of ConfigHidden and OnlyOne keep what they show.
     void fill(const SettingsForm& form);
-    // What the fields hold now, each as its key would be written.
+    // What the fields hold now: a number field's text as typed, everything else as its key would
+    // be written.
     SettingsForm form() const;
     QString field(SettingKey key) const;
     void setField(SettingKey key, const QString& text);
@@ -54,6 +58,7 @@ class ConfigurationTab : public QWidget {
     QWidget* createSystemArea();
     void makePanelHeadersReachable();
 
+    Sounds& sounds_;
     QToolBox* panels_ = nullptr;
     QWidget* systemArea_ = nullptr;
     std::array<QWidget*, SettingKeyCount> controls_{};

@@ -2,6 +2,7 @@
 
 #include "messages/messages.h"
 #include "ui/panelpictures.h"
+#include "ui/readabletext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,8 @@ QLabel* createNumberLabel(const QString& name, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
-    label->setForegroundRole(QPalette::Highlight);
+    // The highlight's colour, made readable where the desktop's highlight is too light or dark.
+    keepTextReadable(label, QPalette::Highlight);
     label->setVisible(false);
     return label;
 }

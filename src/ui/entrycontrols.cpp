@@ -3,6 +3,7 @@
 #include "appointments/entrykinds.h"
 #include "calendar/dateformat.h"
 #include "helpcontext.h"
+#include "readabletext.h"
 #include "tmaskedital.h"
 
 #include <QComboBox>
@@ -72,9 +73,7 @@ void EntryControls::setUp(QWidget* page)
     Tipp = label(QStringLiteral("Tipp"), QStringLiteral("Tipp"));
     Tipp->setWordWrap(true);
     Tipp->setAccessibleName(QStringLiteral("Tipp"));
-    QPalette tipColours = Tipp->palette();
-    tipColours.setColor(QPalette::WindowText, tipColours.color(QPalette::Highlight));
-    Tipp->setPalette(tipColours);
+    keepTextReadable(Tipp, QPalette::Highlight);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Tipp);
@@ -186,10 +185,8 @@ QWidget* EntryControls::createAddRow()
     LBHint->setAccessibleName(QStringLiteral("Hinweis"));
     LBHint->setAutoFillBackground(true);
     LBHint->setMargin(2);
-    QPalette hintColours = LBHint->palette();
-    hintColours.setColor(QPalette::Window, hintColours.color(QPalette::Midlight));
-    hintColours.setColor(QPalette::WindowText, hintColours.color(QPalette::Link));
-    LBHint->setPalette(hintColours);
+    keepTextReadable(LBHint, QPalette::Link, QPalette::WindowText, QPalette::Window,
+                     QPalette::Midlight);
 
     ctFiles = control(new QComboBox, QStringLiteral("ctFiles"), QStringLiteral("speichern in"),
                       HelpTopic::TargetFile);

@@ -1,10 +1,13 @@
 #include "helppage.h"
 
+#include "calendar/contrast.h"
 #include "calendar/dates.h"
 #include "helpbrowser.h"
 #include "helpcontext.h"
 #include "helpdocument.h"
+#include "interfacefont.h"
 #include "messages/messages.h"
+#include "readabletext.h"
 #include "system/clock.h"
 #include "system/effects.h"
 
@@ -58,6 +61,15 @@ bool isPrintable(const QString& text)
     return !text.isEmpty() && text.at(0).isPrint();
 }
 
+// Times New Roman (or the font that stands in for it) at the base size plus the slider's
+// points, moved up by as much as the desktop's font is larger than the design's.
+QFont helpFont(int sliderPosition)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(interfacePointSize(HelpPage::BaseFontSize + sliderPosition));
+    return font;
+}
+
 }  // namespace
 
 HelpPage::HelpPage(const Clock& clock, Sounds& sounds, UrlOpener& urls, QWidget* parent)
@@ -70,12 +82,10 @@ HelpPage::HelpPage(const Clock& clock, Sounds& sounds, UrlOpener& urls, QWidget*
     HilfeHTML->setObjectName(QStringLiteral("HilfeHTML"));
     HilfeHTML->setAccessibleName(QStringLiteral("Hilfetext"));
     HilfeHTML->setOpenLinks(false);
-    HilfeHTML->setFont(QFont(QStringLiteral("Times New Roman"), BaseFontSize));
-    HilfeHTML->document()->setDefaultStyleSheet(
-        QStringLiteral("pre, code { font-family: 'Courier New', monospace; }"));
-    QPalette palette = HilfeHTML->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    HilfeHTML->setPalette(palette);
+    HilfeHTML->setFont(helpFont(0));
+    // The document lies on the window's colour; its text and links are made readable there.
+    for (const QPalette::ColorRole text : {QPalette::Text, QPalette::Link})
+        keepTextReadable(HilfeHTML, text, text, QPalette::Base, QPalette::Window);
     HilfeHTML->installEventFilter(this);
     setHelpContext(HilfeHTML, HelpTopic::HelpOnHelp);
     connect(HilfeHTML, &QTextBrowser::anchorClicked, this, &HelpPage::HilfeHTMLHotSpotTargetClick);
@@ -173,6 +183,10 @@ void HelpPage::pcHilfeShow()
 {
     if (HilfeHTML->isLoaded())
         return;
+    // Links take their colour as the document is laid out: the viewer's, readable on its page.
+    HilfeHTML->document()->setDefaultStyleSheet(
+        QStringLiteral("pre, code { font-family: 'Courier New', monospace; } a { color: %1; }")
+            .arg(HilfeHTML->palette().color(QPalette::Link).name()));
     // HilfeHTMLInclude: the includes are replaced once, as the document is loaded.
     HilfeHTML->loadDocument(expandHelpIncludes(helpResourceText(), toYmd(clock_.today()).year));
 }
@@ -221,9 +235,7 @@ void HelpPage::btInhaltClick()
 void HelpPage::hfonttrackChange(int position)
 {
     // The document's sizes are relative to the default font, so it is laid out anew in place.
-    QFont font = HilfeHTML->font();
-    font.setPointSize(BaseFontSize + position);
-    HilfeHTML->setFont(font);
+    HilfeHTML->setFont(helpFont(position));
 }
 
 // ---- search -------------------------------------------------------------------------------
@@ -260,9 +272,15 @@ void HelpPage::search(bool next)
 void HelpPage::showSearchFailed(bool failed)
 {
     searchFailed_ = failed;
-    QPalette palette = HilfeSuchText->palette();
-    palette.setColor(QPalette::Text, failed ? palette.color(QPalette::Highlight)
-                                            : palette.color(QPalette::WindowText));
+    // A failed search shows in the highlight's colour, where readable; otherwise the field has
+    // the colours of the desktop again.
+    QPalette palette;
+    if (failed) {
+        palette = HilfeSuchText->palette();
+        palette.setColor(QPalette::Text,
+                         withContrast(palette.color(QPalette::Highlight),
+                                      palette.color(QPalette::Base), ReadableContrast));
+    }
     HilfeSuchText->setPalette(palette);
     QFont font = HilfeSuchText->font();
     font.setBold(failed);
@@ -278,6 +296,8 @@ void HelpPage::restartSearch()
 
 bool HelpPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == HilfeHTML && event->type() == QEvent::ApplicationFontChange)
+        HilfeHTML->setFont(helpFont(hfonttrack->value()));
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == HilfeSuchText)

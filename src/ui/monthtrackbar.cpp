@@ -1,5 +1,7 @@
 #include "ui/monthtrackbar.h"
 
+#include "calendar/contrast.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -62,7 +64,8 @@ void MonthTrackBar::paintGroove(QPainter& painter) const
     painter.drawRect(groove.adjusted(0, 0, -1, -1));
     const QRect band = selectionBandRect();
     if (!band.isEmpty())
-        painter.fillRect(band, palette().color(QPalette::Highlight));
+        painter.fillRect(band, withContrast(palette().color(QPalette::Highlight),
+                                            palette().color(QPalette::Base), VisibleContrast));
 }
 
 // The groove and its band are ours; the style adds the tick marks and the handle.

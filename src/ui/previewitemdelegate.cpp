@@ -1,6 +1,6 @@
 #include "ui/previewitemdelegate.h"
 
-#include "ui/contrast.h"
+#include "calendar/contrast.h"
 #include "ui/previewmodel.h"
 
 #include <QApplication>
@@ -29,10 +29,6 @@ bool isSelected(const QStyleOptionViewItem& option)
 {
     return option.state & QStyle::State_Selected;
 }
-
-// Text and background of every line are at least this far apart (the common accessibility
-// measure for normal text).
-constexpr double ReadableContrast = 4.5;
 
 // Width of the highlight around a selected label that keeps its own colours.
 constexpr int SelectionFrame = 2;

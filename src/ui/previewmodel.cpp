@@ -157,6 +157,25 @@ QStringList widestStatusTexts()
             statusText(88888, oneDay),  statusText(1, oneDay),  statusText(0, oneDay)};
 }
 
+QString statusDateText(DayNumber date)
+{
+    // The panel keeps a little room behind the date.
+    constexpr int Padding = 15;
+    return formatDateTime(messageText(u"HXDateFormat"), DateTime::fromDay(date)) +
+           QString(Padding, u' ');
+}
+
+QStringList statusDateTexts()
+{
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month) {
+        // Seven days in a row: every weekday, with two-digit days.
+        for (int day = 22; day <= 28; ++day)
+            texts << statusDateText(dayNumber(2088, month, day));
+    }
+    return texts;
+}
+
 QString currentDateCaption(DayNumber selectedDate, DayNumber today)
 {
     const QString longDate =

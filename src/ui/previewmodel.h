@@ -52,6 +52,12 @@ PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const Previ
 // so that a panel can be made wide enough for every count and range.
 QStringList widestStatusTexts();
 
+// Status panel 1: the date in the long format (HXDateFormat) and a little room behind it.
+QString statusDateText(DayNumber date);
+// That text for every weekday in every month, so that the panel can be made wide enough for
+// each of them in the font it is shown in.
+QStringList statusDateTexts();
+
 // The captions on their own (the window writes them before an evaluation, too).
 QString currentDateCaption(DayNumber selectedDate, DayNumber today);
 QString monthCaption(DayNumber selectedDate);

@@ -13,6 +13,7 @@
 #include "previewmodel.h"
 #include "previewtreeview.h"
 #include "programlogo.h"
+#include "readabletext.h"
 #include "sunpanel.h"
 #include "system/effects.h"
 
@@ -101,8 +102,9 @@ QWidget* PreviewPage::createCalendarColumn()
 
     Calendar1 = new TMarkCalendar(clock_);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
-    Calendar1->setFixedSize(CalendarSize);
-    Calendar1->setFont(QFont(QStringLiteral("Arial"), 8));
+    // The designed size, or larger where the desktop's font needs it.
+    Calendar1->setMinimumSize(CalendarSize);
+    Calendar1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     Calendar1->setStartOfWeek(std::chrono::Monday);
     Calendar1->setToolTip(QStringLiteral("Doppelklicken auf Tag, um neuen Termin einzutragen."));
 
@@ -128,17 +130,29 @@ QWidget* PreviewPage::createLogoBlock()
     ProgLogo = new ProgramLogo;
     connect(ProgLogo, &ProgramLogo::clicked, this,
             [this] { emit helpRequested(int(HelpTopic::Start)); });
-    lbCopyright = new QLabel(QStringLiteral("<a href=\"mail\">\u00a9 %1\u2013%2 Pindor</a>")
-                                 .arg(FirstCopyrightYear)
-                                 .arg(toYmd(clock_.today()).year));
+    lbCopyright = new QLabel;
     lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
     lbCopyright->setToolTip(QStringLiteral("E-Mail an den Autor"));
     lbCopyright->setCursor(Qt::PointingHandCursor);
     lbCopyright->setAlignment(Qt::AlignCenter);
+    keepTextReadable(lbCopyright, QPalette::Link, QPalette::Link);
+    showRightsNotice();
+    lbCopyright->installEventFilter(this);
     connect(lbCopyright, &QLabel::linkActivated, this, &PreviewPage::lbCopyrightClick);
     layout->addWidget(ProgLogo);
     layout->addWidget(lbCopyright);
     return block;
+}
+
+// The link in the colour the label's palette gives links: rich text would take the desktop's
+// link colour as it is, whatever it lies on.
+void PreviewPage::showRightsNotice()
+{
+    lbCopyright->setText(QStringLiteral("<a href=\"mail\" style=\"color: %1\">\u00a9 %2\u2013%3 "
+                                        "Pindor</a>")
+                             .arg(lbCopyright->palette().color(QPalette::Link).name())
+                             .arg(FirstCopyrightYear)
+                             .arg(toYmd(clock_.today()).year));
 }
 
 void PreviewPage::createPopup()
@@ -278,6 +292,8 @@ void PreviewPage::returnToToday()
 
 bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lbCopyright && event->type() == QEvent::PaletteChange)
+        showRightsNotice();
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == CapCurrDate || watched == Jahr)) {
         returnToToday();

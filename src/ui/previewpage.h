@@ -81,6 +81,7 @@ class PreviewPage : public QWidget {
 
     QWidget* createCalendarColumn();
     QWidget* createLogoBlock();
+    void showRightsNotice();
     void createPopup();
     void setHelpContexts();
     void applyColours();

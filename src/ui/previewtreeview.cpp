@@ -3,6 +3,7 @@
 #include "calendar/devicepixels.h"
 #include "calendar/tcolor.h"
 #include "settings/settings.h"
+#include "ui/interfacefont.h"
 #include "ui/previewmodel.h"
 
 #include <QHeaderView>
@@ -82,8 +83,14 @@ void PreviewTreeView::setFontSize(int pointSize)
 {
     if (pointSize < 1)
         return;
-    QFont treeFont(QStringLiteral("Arial"));
-    treeFont.setPointSize(pointSize);
+    fontSize_ = pointSize;
+    applyFont();
+}
+
+void PreviewTreeView::applyFont()
+{
+    QFont treeFont = interfaceFont();
+    treeFont.setPointSizeF(interfacePointSize(fontSize_));
     setFont(treeFont);
 }
 
@@ -91,6 +98,9 @@ void PreviewTreeView::setFontSize(int pointSize)
 // edges at fractional scales, so it is filled again on whole device pixels.
 bool PreviewTreeView::event(QEvent* event)
 {
+    // The desktop's font changed: the tree's size stays the user's step above it.
+    if (event->type() == QEvent::ApplicationFontChange)
+        applyFont();
     const bool handled = QTreeWidget::event(event);
     if (event->type() == QEvent::Paint && frameWidth() > 0) {
         QPainter painter(this);

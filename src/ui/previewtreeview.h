@@ -28,7 +28,8 @@ class PreviewTreeView : public QTreeWidget {
     void setColors(quint32 once, quint32 repeat, quint32 session, quint32 external, quint32 feasts);
     const PreviewColors& colors() const { return colors_; }
 
-    // The tree's font is Arial at `pointSize` points; a size below 1 is ignored.
+    // The tree's font is the interface's at `pointSize` points, moved up by as much as the
+    // desktop's font is larger than the design's 8 pt; a size below 1 is ignored.
     void setFontSize(int pointSize);
 
   protected:
@@ -37,8 +38,10 @@ class PreviewTreeView : public QTreeWidget {
 
   private:
     void TreeErgebnisMouseMove();
+    void applyFont();
 
     PreviewColors colors_;
+    int fontSize_ = 0;
 };
 
 }  // namespace pindor

@@ -1,5 +1,6 @@
 #include "ui/screenshot.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QTabWidget>
@@ -7,6 +8,7 @@
 #include <QToolBox>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 
 namespace pindor {
 
@@ -38,7 +40,58 @@ bool saveWindowPicture(QWidget* window, const QString& path)
     return true;
 }
 
+// "Family,points"; the family may hold commas of its own.
+std::optional<QFont> fontFromDescription(const QString& description)
+{
+    const qsizetype comma = description.lastIndexOf(u',');
+    bool ok = false;
+    const double points = description.mid(comma + 1).trimmed().toDouble(&ok);
+    if (comma <= 0 || !ok || points <= 0)
+        return std::nullopt;
+    QFont font(description.left(comma).trimmed());
+    font.setPointSizeF(points);
+    return font;
+}
+
 }  // namespace
+
+QPalette darkPalette()
+{
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor base(0x2a, 0x2a, 0x2a);
+    const QColor text(0xee, 0xee, 0xee);
+    QPalette palette(window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::ToolTipBase, base);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    palette.setColor(QPalette::LinkVisited, QColor(0x82, 0x5a, 0xda));
+    palette.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    palette.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x42));
+    palette.setColor(QPalette::Mid, QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+void applyScreenshotDesktop()
+{
+    if (qEnvironmentVariable(ScreenshotPaletteVariable) == u"dark")
+        QApplication::setPalette(darkPalette());
+    if (const auto font = fontFromDescription(qEnvironmentVariable(ScreenshotFontVariable)))
+        QApplication::setFont(*font);
+}
 
 void scheduleScreenshotIfRequested(QWidget* window)
 {

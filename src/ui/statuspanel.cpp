@@ -7,13 +7,6 @@
 
 namespace pindor {
 
-namespace {
-
-// Room for the first letters and the ellipsis when the window is at its narrowest.
-constexpr int MinimumTextWidth = 60;
-
-}  // namespace
-
 StatusPanel::StatusPanel(const QString& text, int designWidth, QWidget* parent)
     : QLabel(text, parent), designWidth_(designWidth)
 {
@@ -53,9 +46,11 @@ QSize StatusPanel::sizeHint() const
     return QSize(width, QLabel::sizeHint().height());
 }
 
+// The window is never narrower than its panels need for their expected texts; only a screen
+// smaller than that squeezes them.
 QSize StatusPanel::minimumSizeHint() const
 {
-    return QSize(std::min(MinimumTextWidth, designWidth_), QLabel::minimumSizeHint().height());
+    return sizeHint();
 }
 
 void StatusPanel::paintEvent(QPaintEvent*)

@@ -4,9 +4,10 @@
 
 namespace pindor {
 
-// A panel of the status bar that never cuts a text: it asks for the width of the widest text it
-// expects (never less than its design width) and, where the window leaves it less, ends the
-// text with "…" and offers the whole text as its hint.
+// A panel of the status bar that never cuts a text: it needs the width of the widest text it
+// expects in its font (never less than its design width) and, where a smaller screen leaves it
+// less or a text is wider than expected (a long path), ends the text with "…" and offers the
+// whole text as its hint.
 class StatusPanel : public QLabel {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "entrypage.h"
 #include "helppage.h"
 #include "idlereset.h"
+#include "interfacefont.h"
 #include "messages/messages.h"
 #include "previewmodel.h"
 #include "previewpage.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr int OwnBoxActivationMs = 500;
 constexpr int StatusPanel0Width = 272;
 constexpr int StatusPanel1Width = 250;
-// The date panel keeps a little room behind the date.
-constexpr int StatusDatePadding = 15;
 
 }  // namespace
 
@@ -47,8 +46,7 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     setObjectName(QStringLiteral("Termine"));
     setWindowTitle(QStringLiteral("Pindor"));
     setWindowIcon(programIcon());
-    setMinimumSize(MinimumWidth, MinimumHeight);
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(interfaceFont());
 
     idleReset_ = new IdleReset(services_.clock, services_.ticks, services_.sounds, this);
     createPages();
@@ -61,6 +59,7 @@ TTermine::TTermine(const TTermineServices& services, QWidget* parent)
     connect(ownBoxClosed_, &QTimer::timeout, this, [this] { ignoreNextActivation_ = false; });
     connectDocument();
     connectPages();
+    setMinimumSize(smallestSize());
 
     document_.setMarkSink(&pcTermine->marks());
     document_.loadSettings();
@@ -127,9 +126,9 @@ void TTermine::createStatusBar()
     statusPanel0_ = new StatusPanel(QStringLiteral("Bereit"), StatusPanel0Width);
     statusPanel0_->setObjectName(QStringLiteral("SBarPanel0"));
     statusPanel0_->setWidestTexts(widestStatusTexts() << loadMessage(u"HXSortieren"));
-    statusPanel1_ = new QLabel(QStringLiteral("Aktuelles Datum"));
+    statusPanel1_ = new StatusPanel(QStringLiteral("Aktuelles Datum"), StatusPanel1Width);
     statusPanel1_->setObjectName(QStringLiteral("SBarPanel1"));
-    statusPanel1_->setFixedWidth(StatusPanel1Width);
+    statusPanel1_->setWidestTexts(statusDateTexts());
     statusPanel1_->setAlignment(Qt::AlignCenter);
     bar->addWidget(statusPanel0_);
     bar->addWidget(statusPanel1_);
@@ -191,6 +190,8 @@ void TTermine::connectPages()
 
 bool TTermine::event(QEvent* event)
 {
+    if (event->type() == QEvent::ApplicationFontChange)
+        followDesktopFont(event);
     // Activation runs when the window becomes the active one, not on a repeated notice.
     if (event->type() == QEvent::WindowActivate && !active_) {
         active_ = true;
@@ -202,6 +203,16 @@ bool TTermine::event(QEvent* event)
         active_ = false;
     }
     return QMainWindow::event(event);
+}
+
+// The desktop's font changed. Qt tells only the windows: the window takes the new font and
+// passes the news on to the controls that size their own fonts from it (the tree, the help).
+void TTermine::followDesktopFont(QEvent* event)
+{
+    setFont(interfaceFont());
+    for (QWidget* control : findChildren<QWidget*>())
+        QCoreApplication::sendEvent(control, event);
+    setMinimumSize(smallestSize().boundedTo(availableArea(geometry().center()).size()));
 }
 
 void TTermine::resizeEvent(QResizeEvent* event)
@@ -270,9 +281,7 @@ void TTermine::FormActivate()
     MaximizePending = false;
 
     pcTermine->showMonthCaption();
-    setStatusDate(
-        formatDateTime(messageText(u"HXDateFormat"), DateTime::fromDay(pcTermine->selectedDate())) +
-        QString(StatusDatePadding, u' '));
+    setStatusDate(statusDateText(pcTermine->selectedDate()));
     document_.activate();
 }
 
@@ -286,10 +295,17 @@ void TTermine::showEvaluation()
 void TTermine::SchliessenClick()
 {
     // The size without the frame, as resize() takes it back: otherwise the window would grow by
-    // its decoration on every start.
-    document_.saveWindowGeometry(QRect(x(), y(), width(), height()));
+    // its decoration on every start. A position the platform cannot tell is not written.
+    document_.saveWindowGeometry(size(), knownPosition());
     close();
     QApplication::quit();
+}
+
+std::optional<QPoint> TTermine::knownPosition() const
+{
+    if (!services_.platform.placesWindows)
+        return std::nullopt;
+    return pos();
 }
 
 void TTermine::PCChange(int index)
@@ -335,7 +351,7 @@ void TTermine::showStatus(const QString& text)
 
 void TTermine::setStatusDate(const QString& text)
 {
-    statusPanel1_->setText(text);
+    statusPanel1_->showText(text);
     statusPanel1_->repaint();
 }
 

@@ -2,7 +2,9 @@
 
 #include "appointmentdocument.h"
 #include "system/filedialogs.h"
+#include "system/platformtraits.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 
 class QLabel;
@@ -39,6 +41,8 @@ struct TTermineServices {
     FileDialogs& fileDialogs;
     ProcessLauncher& launcher;
     QString programDir;  // with trailing '/'
+    // Whether the window can be placed and learns its place (not under Wayland).
+    PlatformTraits platform = platformTraits(QGuiApplication::platformName());
 };
 
 // The main window: the tabs around one appointment document, the status bar and the closing
@@ -51,7 +55,7 @@ class TTermine : public QMainWindow {
     explicit TTermine(const TTermineServices& services, QWidget* parent = nullptr);
     ~TTermine() override;
 
-    // The window never gets smaller than this.
+    // The window never gets smaller than this, nor than its texts need in a larger font.
     static constexpr int MinimumWidth = 540;
     static constexpr int MinimumHeight = 500;
 
@@ -91,12 +95,17 @@ class TTermine : public QMainWindow {
     void FormActivate();
     void SchliessenClick();
     void PCChange(int index);
+    void followDesktopFont(QEvent* event);
     void showEvaluation();
 
     // Settings and the window's place.
     void applySettings();
     void applyWindowGeometry();
+    // The design's smallest size, or larger where the font needs it for every text to show.
+    QSize smallestSize() const;
     QRect availableArea(const QPoint& place) const;
+    // The frame's place on the screen; empty where the platform cannot tell it (Wayland).
+    std::optional<QPoint> knownPosition() const;
     void keepOnScreen();
 
     // The configuration tab.
@@ -127,6 +136,9 @@ class TTermine : public QMainWindow {
     // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
     FileDialogOptions FOpen;
     bool MaximizePending = false;
+    // The place the settings give the window (the stored one, else where it opened): what the
+    // configuration shows where the platform cannot tell the window's place.
+    QPoint placedAt_;
     bool configShown_ = false;
     bool firstEvaluationShown_ = false;
 
@@ -146,7 +158,7 @@ class TTermine : public QMainWindow {
     HelpPage* pcHilfe = nullptr;
     HelpRequests* helpRequests_ = nullptr;
     StatusPanel* statusPanel0_ = nullptr;
-    QLabel* statusPanel1_ = nullptr;
+    StatusPanel* statusPanel1_ = nullptr;
     QPushButton* Schliessen = nullptr;
     QWidget* footer_ = nullptr;
 };

@@ -19,7 +19,7 @@ const QString InstalledIconName = QStringLiteral("org.pindor.Pindor");
 
 void TTermine::createConfigurationPage()
 {
-    pcKonfiguration = new ConfigurationTab;
+    pcKonfiguration = new ConfigurationTab(services_.sounds);
     connect(pcKonfiguration, &ConfigurationTab::kfSichernClicked, this,
             [this] { document_.saveSettings(pcKonfiguration->form()); });
     connect(pcKonfiguration, &ConfigurationTab::checkBoxClicked, this,
@@ -74,11 +74,13 @@ void TTermine::FormResize()
 {
     if (!PC->isTabVisible(PC->indexOf(pcKonfiguration)))
         return;
-    // The size without the frame and the frame's place, as the closing mode stores them.
+    // The size without the frame and the frame's place, as the closing mode stores them; where
+    // the platform cannot tell the place, the place the settings gave.
+    const QPoint place = knownPosition().value_or(placedAt_);
     pcKonfiguration->setField(SettingKey::WW, QString::number(width()));
     pcKonfiguration->setField(SettingKey::WH, QString::number(height()));
-    pcKonfiguration->setField(SettingKey::WL, QString::number(x()));
-    pcKonfiguration->setField(SettingKey::WT, QString::number(y()));
+    pcKonfiguration->setField(SettingKey::WL, QString::number(place.x()));
+    pcKonfiguration->setField(SettingKey::WT, QString::number(place.y()));
 }
 
 bool TTermine::stayInEntryForm() const

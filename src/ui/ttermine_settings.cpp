@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace pindor {
 
@@ -37,12 +39,21 @@ void TTermine::applyWindowGeometry()
         return;
     const QRect available = availableArea(QPoint(settings.WL.value_or(0), settings.WT.value_or(0)));
     // Where even the smallest window does not fit the screen, the views shrink with the window.
-    setMinimumSize(QSize(MinimumWidth, MinimumHeight).boundedTo(available.size()));
+    setMinimumSize(smallestSize().boundedTo(available.size()));
     const QRect rect = initialWindowRect({settings.WW, settings.WH, settings.WL, settings.WT},
                                          minimumSize(), available);
     resize(rect.size());
     move(rect.topLeft());
+    placedAt_ = QPoint(settings.WL.value_or(rect.x()), settings.WT.value_or(rect.y()));
     update();
+}
+
+QSize TTermine::smallestSize() const
+{
+    // The window's layout leaves the status bar's panels out of its width.
+    const QSize needed(std::max(minimumSizeHint().width(), statusBar()->minimumSizeHint().width()),
+                       minimumSizeHint().height());
+    return QSize(MinimumWidth, MinimumHeight).expandedTo(needed);
 }
 
 QRect TTermine::availableArea(const QPoint& place) const

@@ -4,6 +4,7 @@
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 #include "calendar/markcalendar.h"
+#include "support/calendarcells.h"
 #include "support/manualclock.h"
 #include "support/scaledrender.h"
 
@@ -42,17 +43,7 @@ class MarkCalendarTest : public testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
     }
 
-    QRect cellOfDay(int day) const
-    {
-        for (int row = 1; row < MonthLayout::RowCount; ++row) {
-            for (int col = 1; col < MonthLayout::ColCount; ++col) {
-                if (calendar.CellCaption(col, row) == QString::number(day))
-                    return calendar.cellRect(col, row);
-            }
-        }
-        ADD_FAILURE() << "day " << day << " is not shown";
-        return {};
-    }
+    QRect cellOfDay(int day) const { return testing_support::cellOfDay(calendar, day); }
 
     void clickAt(const QRect& cell)
     {

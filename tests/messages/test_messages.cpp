@@ -71,6 +71,7 @@ TEST(Messages, KindsGiveTheIcon)
         {u"LAutoNo", MessageKind::Error},         {u"LPYes", MessageKind::Information},
         {u"LNoDel", MessageKind::Error},          {u"ErrAEdit", MessageKind::Error},
         {u"ErrFileName", MessageKind::Error},     {u"ErrUpdLoad", MessageKind::Error},
+        {u"ErrFeld", MessageKind::Error},
     };
     for (const Case& c : cases)
         EXPECT_EQ(catalogueMessage(c.id).kind, c.kind)

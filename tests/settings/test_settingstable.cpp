@@ -118,3 +118,86 @@ TEST(SettingsTable, FieldsShowTheDefaultsOfAFreshInstallation)
     EXPECT_EQ(form[SettingKey::WW], QString());  // the window fills in its own geometry
     EXPECT_EQ(form[SettingKey::File], QStringLiteral("Pindor.ini"));
 }
+
+TEST(SettingFields, TypedTextIsAValueAnUnfinishedOneOrWrong)
+{
+    // A field takes whatever is typed; what it holds is judged against the field's range. The
+    // normal text is what a save writes and what the field shows once it is left.
+    struct Case {
+        SettingKey key;
+        const char* typed;
+        FieldState state;
+        const char* normal = nullptr;  // for a valid text
+    };
+    using enum SettingKey;
+    using enum FieldState;
+    const Case cases[] = {
+        {Fontsize, "12", Valid, "12"},
+        {Fontsize, " 012 ", Valid, "12"},
+        {Fontsize, "+8", Valid, "8"},
+        {Fontsize, "", Incomplete},
+        {Fontsize, "1", Incomplete},  // 10 to 19 are still to come
+        {Fontsize, "200", Wrong},     // "keeps 20" was the fault: no digit makes it smaller
+        {Fontsize, "80", Wrong},
+        {Fontsize, "-", Wrong},  // no font size below 4
+        {Fontsize, "abc", Wrong},
+        {Fontsize, "1.000", Wrong},  // never a group separator
+        {Fontsize, "12,5", Wrong},
+        {Preview, "", Valid, ""},  // a blank look-ahead, read as the default
+        {Preview, "0", Valid, ""},
+        {Preview, "365", Valid, "365"},
+        {Preview, "400", Wrong},
+        {Lookup, "5", Incomplete},  // 50 to 59
+        {Lookup, "6", Valid, "6"},
+        {Lookup, "999", Valid, "999"},  // "becomes 99" was the fault
+        {Lookup, "1000000", Wrong},
+        {Resettime, "2147484", Wrong},
+        {Resettime, "99999999999999999999", Wrong},
+        {WL, "-", Incomplete},
+        {WL, "-10", Valid, "-10"},
+        {WL, "-10000", Wrong},
+        {WW, "479", Incomplete},  // 4790
+        {WW, "10000", Wrong},
+        {WW, "48", Incomplete},
+        {Offset, "13", Wrong},
+        {Longitude, "8,6821", Valid, "8,6821"},
+        {Longitude, "8.6821", Valid, "8,6821"},  // as map services write it, not 86821
+        {Longitude, "8.5", Valid, "8,5000"},
+        {Longitude, "8,682127", Valid, "8,6821"},  // four decimals, as the field shows
+        {Longitude, ",5", Valid, "0,5000"},
+        {Longitude, "-0,00001", Valid, "0,0000"},
+        {Longitude, "180", Valid, "180,0000"},  // a save refuses it with ErrNoSun
+        {Longitude, "200", Wrong},              // "keeps 20" was the fault
+        {Longitude, "", Incomplete},
+        {Longitude, "-", Incomplete},
+        {Longitude, "1.000,5", Wrong},
+        {Longitude, "8,6,8", Wrong},
+        {Longitude, "1e2", Wrong},
+        {Longitude, "Ost", Wrong},
+        {Latitude, "90,5", Wrong},
+        {File, "privat.ini", Valid, "privat.ini"},
+    };
+    for (const Case& c : cases) {
+        const SettingRow& row = settingRow(c.key);
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(row.name.toString().toStdString() + " \"" + c.typed + "\"");
+        EXPECT_EQ(fieldState(row, typed), c.state);
+        EXPECT_EQ(normalFieldText(row, typed),
+                  c.state == FieldState::Valid ? QString::fromUtf8(c.normal) : typed);
+    }
+}
+
+TEST(SettingFields, TheHintNamesTheRangeTheFieldOffers)
+{
+    EXPECT_EQ(allowedValues(settingRow(SettingKey::Fontsize)),
+              QStringLiteral("eine ganze Zahl von 4 bis 72"));
+    // The field starts above what the reader takes.
+    EXPECT_EQ(allowedValues(settingRow(SettingKey::Lookup)),
+              QStringLiteral("eine ganze Zahl von 6 bis 999999"));
+    EXPECT_EQ(allowedValues(settingRow(SettingKey::Longitude)),
+              QStringLiteral("eine Zahl von -180 bis 180, z.\u00a0B. 8,6821"));
+    EXPECT_EQ(fieldName(settingRow(SettingKey::Lookup)),
+              QStringLiteral("Vor-/R\u00fcckschau \u00b1"));
+    EXPECT_EQ(fieldName(settingRow(SettingKey::StartDay)),
+              QStringLiteral("Sommerzeit Anfang, Sonntag"));
+}

@@ -118,9 +118,13 @@ TEST(SettingsWrites, EachKeyByItsRule)
         {"preview blank", Preview, "", start, u"Preview", Write, ""},
         {"font size 10", Fontsize, "10", start, u"Fontsize", Remove},
         {"font size 12", Fontsize, "12", start, u"Fontsize", Write, "12"},
+        {"font size as typed", Fontsize, " 012", start, u"Fontsize", Write, "12"},
+        {"font size 010 is the default", Fontsize, "010", start, u"Fontsize", Remove},
+        {"font size 200 is refused", Fontsize, "200", start, u"Fontsize", Keep},
+        {"preview in letters is refused", Preview, "dreißig", start, u"Preview", Keep},
         {"reset 60", Resettime, "60", start, u"ResetTime", Write, "60"},
         {"reset 0", Resettime, "0", start, u"ResetTime", Remove},
-        {"lookup 5", Lookup, "5", start, u"Lookup", Remove},
+        {"lookup 5 is below the field", Lookup, "5", start, u"Lookup", Keep},
         {"lookup 6", Lookup, "6", start, u"Lookup", Write, "6"},
         {"lookup 30", Lookup, "30", start, u"Lookup", Write, "30"},
         {"colour default", ColorOnce, "255", start, u"ColorOnce", Remove},
@@ -158,6 +162,7 @@ TEST(SettingsWrites, EachKeyByItsRule)
         {"end month September", EndMonth, "9", sun, u"EndMonth", Write, "9"},
         {"offset 1", Offset, "1", sun, u"Offset", Remove},
         {"offset 2", Offset, "2", sun, u"Offset", Write, "2"},
+        {"offset 13 is refused", Offset, "13", sun, u"Offset", Keep},
     };
     for (const Case& c : cases) {
         SettingsForm form = freshForm();
@@ -173,6 +178,26 @@ TEST(SettingsWrites, EachKeyByItsRule)
             EXPECT_EQ(row->value, QString::fromUtf8(c.value)) << c.name;
         }
     }
+}
+
+TEST_F(SettingsWriterTest, RefusedFieldsKeepTheirStoredValuesAndAreNamed)
+{
+    writeAll(path, "[Start]\nPreview=14\nFontsize=12\n[Sun]\nOffset=2\n");
+    SettingsForm form = freshForm();
+    form[SettingKey::Preview] = QStringLiteral("abc");
+    form[SettingKey::Fontsize] = QStringLiteral("200");
+    form[SettingKey::Lookup] = QStringLiteral("24");
+    form[SettingKey::Offset] = QStringLiteral("-1");
+    const SaveResult result = saveSettings(path, form);
+    EXPECT_TRUE(result.written);
+    EXPECT_FALSE(result.coordinatesRejected);
+    EXPECT_EQ(result.refused,
+              (std::vector{SettingKey::Preview, SettingKey::Fontsize, SettingKey::Offset}));
+    const Settings stored = readSettings(path);
+    EXPECT_EQ(stored.Preview, 14);
+    EXPECT_EQ(stored.Fontsize, 12);
+    EXPECT_EQ(stored.Offset, 2);
+    EXPECT_EQ(stored.Lookup, 24);  // the other fields are saved
 }
 
 TEST_F(SettingsWriterTest, ResetTimeReplacesAResettimeLine)
@@ -204,6 +229,12 @@ TEST_F(SettingsWriterTest, CoordinateRule)
         {"180,0000", "50,0000", true, text("1,5"), text("2,5")},  // the stored ones stay
         {"10,0000", "-90,0000", true, text("1,5"), text("2,5")},
         {"179,9999", "89,9999", false, text("179,9999"), text("89,9999")},
+        // As typed: a decimal point, more decimals than the field shows, no number at all.
+        {"8.6821", "50.1109", false, text("8,6821"), text("50,1109")},
+        {"8.682127", "50,110924", false, text("8,6821"), text("50,1109")},
+        {"200", "50", true, text("1,5"), text("2,5")},
+        {"8,5", "Nord", true, text("1,5"), text("2,5")},
+        {"", "50", true, text("1,5"), text("2,5")},
     };
     for (const Case& c : cases) {
         writeAll(path, "[Sun]\nLongitude=1,5\nLatitude=2,5\n");
@@ -254,17 +285,21 @@ TEST_F(SettingsWriterTest, FailedSaveIsReportedWithoutThrowing)
 TEST_F(SettingsWriterTest, WindowGeometryOnClosing)
 {
     writeAll(path, "; comment\n[Start]\nWW=1\n");
-    ASSERT_TRUE(writeWindowGeometry(path, 640, 520, 100, -5));
+    ASSERT_TRUE(writeWindowGeometry(path, {640, 520}, QPoint(100, -5)));
     EXPECT_EQ(readAll(path), QByteArray("; comment\n[Start]\nWW=640\nWH=520\nWL=100\nWT=-5\n"));
+
+    // A position the platform does not know (Wayland) leaves the stored one.
+    ASSERT_TRUE(writeWindowGeometry(path, {700, 560}, std::nullopt));
+    EXPECT_EQ(readAll(path), QByteArray("; comment\n[Start]\nWW=700\nWH=560\nWL=100\nWT=-5\n"));
 
     // Winsize off: the stored geometry stays.
     writeAll(path, "[Start]\nWinsize=0\nWW=1\n");
-    EXPECT_TRUE(writeWindowGeometry(path, 640, 520, 100, 50));
+    EXPECT_TRUE(writeWindowGeometry(path, {640, 520}, QPoint(100, 50)));
     EXPECT_EQ(readAll(path), QByteArray("[Start]\nWinsize=0\nWW=1\n"));
 
     writeAll(dir.filePath(QStringLiteral("plain")), "x");
-    EXPECT_FALSE(
-        writeWindowGeometry(dir.filePath(QStringLiteral("plain/PDRStart.ini")), 1, 2, 3, 4));
+    EXPECT_FALSE(writeWindowGeometry(dir.filePath(QStringLiteral("plain/PDRStart.ini")), {1, 2},
+                                     QPoint(3, 4)));
 }
 
 TEST_F(SettingsWriterTest, TodayAsShortDate)

@@ -2,10 +2,13 @@
 
 // One QApplication for a whole test program of widget tests, created before the first test and
 // deleted after the last. Including this header registers it with GoogleTest (once per program,
-// however many files include it).
+// however many files include it). Its font, the desktop's font the window starts from, is the
+// one the window was designed for (Arial 8 pt, Liberation Sans where Arial is missing), so
+// sizes do not depend on the machine; a test of another desktop font sets its own.
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFont>
 
 namespace pindor::testing_support {
 
@@ -19,7 +22,10 @@ class QtApplicationEnvironment : public testing::Environment {
         static char name[] = "pindor_widget_test";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        QApplication::setFont(designFont());
     }
+
+    static QFont designFont() { return QFont(QStringLiteral("Arial"), 8); }
     void TearDown() override
     {
         delete app_;

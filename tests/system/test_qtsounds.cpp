@@ -133,3 +133,31 @@ TEST(ToneSamples, NothingToPlayGivesNoSamples)
 }
 
 }  // namespace
+
+namespace {
+
+// The sounds of the desktop, with the tones they would play recorded instead of played.
+class ToneRecordingSounds : public QtSounds {
+  public:
+    using QtSounds::QtSounds;
+    void tone(int frequencyHz, int durationMs) override
+    {
+        tones.push_back({frequencyHz, durationMs});
+    }
+
+    std::vector<std::pair<int, int>> tones;
+};
+
+}  // namespace
+
+TEST(QtSounds, WhereThePlatformHasNoBeepTheBeepsAreTones)
+{
+    ToneRecordingSounds wayland(platformTraits(u"wayland"));
+    wayland.beep();
+    wayland.warningBeep();
+    EXPECT_EQ(wayland.tones, (std::vector<std::pair<int, int>>{
+                                 {QtSounds::DefaultBeepHz, QtSounds::DefaultBeepMs},
+                                 {QtSounds::WarningBeepHz, QtSounds::WarningBeepMs}}));
+    // The two can be told apart.
+    EXPECT_NE(QtSounds::DefaultBeepHz, QtSounds::WarningBeepHz);
+}

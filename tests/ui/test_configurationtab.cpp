@@ -5,18 +5,17 @@
 #include "settings/inifile.h"
 #include "support/windowfixture.h"
 #include "ui/configurationtab.h"
+#include "ui/settingfield.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -90,15 +89,29 @@ class ConfigurationTabTest : public WindowFixture {
 
     void save() { click("kfSichern"); }
 
-    // Replaces a field's text by typing, as the user does.
+    // Replaces a field's text by typing, as the user does, and leaves the field with Return.
     void type(const char* name, const QString& text)
     {
-        auto* field = child<QAbstractSpinBox>(name);
+        typeOnly(name, text);
+        QTest::keyClick(child<QLineEdit>(name), Qt::Key_Return);
+    }
+
+    // Replaces a field's text by typing and stays in the field.
+    void typeOnly(const char* name, const QString& text)
+    {
+        auto* field = child<QLineEdit>(name);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
     }
+
+    bool shownWrong(const char* name)
+    {
+        auto* field = child<SettingField>(name);
+        return field->isShownWrong() && field->hint()->isVisible();
+    }
+
+    long beeps() const { return std::count(sounds.events.begin(), sounds.events.end(), "beep"); }
 
     // Chooses a list entry with the arrow keys.
     void choose(const char* name, int position)
@@ -237,7 +250,7 @@ TEST_F(ConfigurationTabTest, CoordinatesOutOfRangeAreNotSaved)
     open();
     openConfiguration();
     openPanel(QStringLiteral("Sonne und Mond"));
-    EXPECT_EQ(child<QDoubleSpinBox>("kfLongitude")->text(), QStringLiteral("8,5000"));
+    EXPECT_EQ(child<QLineEdit>("kfLongitude")->text(), QStringLiteral("8,5000"));
     type("kfLongitude", QStringLiteral("180"));
     type("kfLatitude", QStringLiteral("50"));
     save();
@@ -346,10 +359,10 @@ TEST_F(ConfigurationTabTest, GeometryFieldsFollowTheWindow)
     w.resize(700, 560);
     w.move(40, 30);
     QApplication::processEvents();
-    EXPECT_EQ(child<QSpinBox>("kfWW")->value(), 700);
-    EXPECT_EQ(child<QSpinBox>("kfWH")->value(), 560);
-    EXPECT_EQ(child<QSpinBox>("kfWL")->value(), w.x());
-    EXPECT_EQ(child<QSpinBox>("kfWT")->value(), w.y());
+    EXPECT_EQ(child<QLineEdit>("kfWW")->text(), QStringLiteral("700"));
+    EXPECT_EQ(child<QLineEdit>("kfWH")->text(), QStringLiteral("560"));
+    EXPECT_EQ(child<QLineEdit>("kfWL")->text(), QString::number(w.x()));
+    EXPECT_EQ(child<QLineEdit>("kfWT")->text(), QString::number(w.y()));
 }
 
 TEST_F(ConfigurationTabTest, SavedSettingsTakeEffectAtOnce)
@@ -396,4 +409,119 @@ TEST_F(ConfigurationTabTest, TheChosenFileIsShownRelativeToTheProgramDirectory)
 
     click("kfDFileButton");  // cancelled: the field stays
     EXPECT_EQ(child<QLineEdit>("kfDFile")->text(), QStringLiteral("../Termine/privat.ini"));
+}
+
+TEST_F(ConfigurationTabTest, TypedCoordinatesAreStoredAsTheyWereMeant)
+{
+    struct Case {
+        const char* longitude;
+        const char* latitude;
+        const char* shownLongitude;  // once the field is left
+        bool refused;                // ErrNoSun; the stored coordinates stay
+        const char* storedLongitude;
+        const char* storedLatitude;
+    };
+    const Case cases[] = {
+        {"8,5", "50,1", "8,5000", false, "8,5000", "50,1000"},
+        // A point is a decimal point, never a group separator ("8.5" was stored as 85).
+        {"8.5", "50.1", "8,5000", false, "8,5000", "50,1000"},
+        {"8.6821", "50.1109", "8,6821", false, "8,6821", "50,1109"},
+        // More decimals than the field shows, as map services give them.
+        {"8.682127", "50.110924", "8,6821", false, "8,6821", "50,1109"},
+        // Out of range or no number: shown as typed, refused, the stored ones stay.
+        {"200", "50", "200", true, "1,5", "2,5"},
+        {"8,5", "Nord", "8,5000", true, "1,5", "2,5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.longitude) + " " + c.latitude);
+        writeAll(iniPath(), "[Sun]\nLongitude=1,5\nLatitude=2,5\n");
+        open();
+        openConfiguration();
+        openPanel(QStringLiteral("Sonne und Mond"));
+        type("kfLongitude", QString::fromUtf8(c.longitude));
+        type("kfLatitude", QString::fromUtf8(c.latitude));
+        EXPECT_EQ(child<QLineEdit>("kfLongitude")->text(), QString::fromUtf8(c.shownLongitude));
+        save();
+        EXPECT_EQ(messages.shown.size(), c.refused ? 1u : 0u);
+        if (c.refused && !messages.shown.empty())
+            EXPECT_TRUE(messages.shown[0].text.startsWith("Mit den gegebenen Koordinaten"));
+        EXPECT_EQ(stored(SectionSun, u"Longitude"), QString::fromUtf8(c.storedLongitude));
+        EXPECT_EQ(stored(SectionSun, u"Latitude"), QString::fromUtf8(c.storedLatitude));
+        messages.shown.clear();
+    }
+}
+
+TEST_F(ConfigurationTabTest, AWrongFieldIsShownAtOnceAndNamedWhenSaved)
+{
+    writeAll(iniPath(), "[Start]\nFontsize=12\n");
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Vorschauliste"));
+    typeOnly("kfFontSize", QStringLiteral("20"));
+    EXPECT_FALSE(shownWrong("kfFontSize"));
+    EXPECT_EQ(beeps(), 0);
+    // The third digit makes it wrong at once: the field keeps it, is marked, hints and beeps.
+    QTest::keyClick(child<QLineEdit>("kfFontSize"), Qt::Key_0);
+    EXPECT_TRUE(shownWrong("kfFontSize"));
+    EXPECT_EQ(child<QLabel>("kfFontSizeHint")->text(),
+              QStringLiteral("Erlaubt ist eine ganze Zahl von 4 bis 72."));
+    EXPECT_EQ(child<QLineEdit>("kfFontSize")->accessibleDescription(),
+              child<QLabel>("kfFontSizeHint")->text());
+    EXPECT_EQ(beeps(), 1);
+    QTest::keyClick(child<QLineEdit>("kfFontSize"), Qt::Key_0);  // still wrong: no second beep
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(child<QLineEdit>("kfFontSize")->text(), QStringLiteral("2000"));
+
+    save();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral(
+        "\u00bbSchriftgr\u00f6\u00dfe (pt)\u00ab: \u00bb2000\u00ab, erlaubt ist eine "
+        "ganze Zahl von 4 bis 72")))
+        << messages.shown[0].text.toStdString();
+    EXPECT_EQ(stored(SectionStart, u"Fontsize"), QStringLiteral("12"));
+    EXPECT_EQ(stored(SectionStart, u"Preview"), QStringLiteral("30"));  // the rest is saved
+    EXPECT_EQ(child<QLineEdit>("kfFontSize")->text(), QStringLiteral("2000"));
+    EXPECT_TRUE(shownWrong("kfFontSize"));
+
+    // Back to a value: the mark and the hint go.
+    QTest::keyClick(child<QLineEdit>("kfFontSize"), Qt::Key_Backspace);
+    QTest::keyClick(child<QLineEdit>("kfFontSize"), Qt::Key_Backspace);
+    EXPECT_FALSE(shownWrong("kfFontSize"));
+}
+
+TEST_F(ConfigurationTabTest, AnUnfinishedFieldIsWrongOnceItIsLeft)
+{
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Vorschauliste"));
+    // "1" may still become 12 months: nothing is said while the user types.
+    typeOnly("kfLookup", QStringLiteral("1"));
+    EXPECT_FALSE(shownWrong("kfLookup"));
+    QTest::keyClick(child<QLineEdit>("kfLookup"), Qt::Key_Tab);
+    EXPECT_TRUE(shownWrong("kfLookup"));
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(child<QLineEdit>("kfLookup")->text(), QStringLiteral("1"));
+
+    // A value is shown as it is saved once the field is left.
+    type("kfLookup", QStringLiteral(" 012"));
+    EXPECT_FALSE(shownWrong("kfLookup"));
+    EXPECT_EQ(child<QLineEdit>("kfLookup")->text(), QStringLiteral("12"));
+}
+
+TEST_F(ConfigurationTabTest, ArrowKeysStepAWholeNumberWithinItsRange)
+{
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Vorschauliste"));
+    auto* field = child<QLineEdit>("kfFontSize");
+    type("kfFontSize", QStringLiteral("71"));
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->text(), QStringLiteral("72"));
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_EQ(field->text(), QStringLiteral("72"));
+    type("kfFontSize", QStringLiteral("abc"));
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(field->text(), QStringLiteral("4"));
+    EXPECT_FALSE(shownWrong("kfFontSize"));
 }

@@ -1,5 +1,6 @@
 // The help tab in the main window under the offscreen platform: context help with F1, the
 // contents button and the logo, the incremental search, history, links and the font size.
+#include "calendar/contrast.h"
 #include "messages/messages.h"
 #include "support/windowfixture.h"
 #include "ui/helpbrowser.h"
@@ -77,10 +78,13 @@ class HelpTest : public WindowFixture {
     }
 
     // The search box shows a failed search: highlight colour, bold.
+    // The text in the highlight's colour (made readable on the field) and bold.
     bool searchShowsFailure()
     {
-        return search->palette().color(QPalette::Text) ==
-                   search->palette().color(QPalette::Highlight) &&
+        const QPalette& colours = search->palette();
+        return colours.color(QPalette::Text) == withContrast(colours.color(QPalette::Highlight),
+                                                             colours.color(QPalette::Base),
+                                                             ReadableContrast) &&
                search->font().bold();
     }
 

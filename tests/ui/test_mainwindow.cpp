@@ -1,14 +1,24 @@
-// The main window as a user meets it: the status text never cut, the window on the screen, a
-// close request of the window manager refused while NoClose is set, and every control of the
-// preview tab and the footer named for assistive technology.
+// The main window as a user meets it: the desktop's font followed and no text cut at the
+// smallest size, whatever the font, the window on the screen, a close request of the window
+// manager refused while NoClose is set, and every control of the preview tab and the footer
+// named for assistive technology.
 #include "support/windowfixture.h"
+#include "ui/helppage.h"
 #include "ui/monthnavigator.h"
+#include "ui/previewtreeview.h"
 #include "ui/statuspanel.h"
 
 #include <QtTest/qtestspontaneevent.h>
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBox>
 #include <QWindow>
 
 // Readable failure messages.
@@ -54,6 +64,56 @@ class MainWindowTest : public WindowFixture {
     StatusPanel* panel0() { return window->findChild<StatusPanel*>("SBarPanel0"); }
 };
 
+// The desktop's font for one test; the design's font again afterwards.
+class DesktopFont {
+  public:
+    explicit DesktopFont(const QFont& font) { QApplication::setFont(font); }
+    ~DesktopFont()
+    {
+        QApplication::setFont(testing_support::QtApplicationEnvironment::designFont());
+    }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+};
+
+QFont fontOf(const char* family, qreal points)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(points);
+    return font;
+}
+
+// The width a control needs to show its caption whole: a label or a check box its size hint,
+// a button at least its caption (a push button's hint adds the style's minimum width).
+int neededWidth(const QWidget* widget, const QString& caption)
+{
+    if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget))
+        return widget->sizeHint().width();
+    return widget->fontMetrics().horizontalAdvance(QString(caption).remove(u'&'));
+}
+
+// Texts the layout gave less room than they need: "Groß/Klein beacht".
+QStringList cutTexts(const QWidget* page)
+{
+    QStringList cut;
+    for (const QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || qobject_cast<const StatusPanel*>(widget))
+            continue;
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(widget);
+            label && !label->wordWrap() && label->pixmap().isNull())
+            caption = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            caption = button->text();
+        if (!caption.isEmpty() && widget->width() < neededWidth(widget, caption))
+            cut << QStringLiteral("%1 (%2 of %3)")
+                       .arg(caption)
+                       .arg(widget->width())
+                       .arg(neededWidth(widget, caption));
+    }
+    return cut;
+}
+
 TEST_F(MainWindowTest, StatusTextOfAYearIsShownWhole)
 {
     open("Preview=365\r\n");
@@ -63,16 +123,92 @@ TEST_F(MainWindowTest, StatusTextOfAYearIsShownWhole)
     EXPECT_GE(panel0()->width(), 272);
 }
 
-TEST_F(MainWindowTest, StatusTextIsElidedWithItsHintInANarrowWindow)
+// A text wider than any the panel expects (a long path) ends with "…" and shows whole as the
+// panel's hint.
+TEST_F(MainWindowTest, AnUnexpectedlyLongStatusIsElidedWithItsHint)
 {
-    TTermine& w = open("Preview=365\r\nFontsize=8\r\n");
-    w.setFont(QFont(QStringLiteral("Arial"), 14));
+    TTermine& w = open("Preview=365\r\n");
     w.resize(TTermine::MinimumWidth, TTermine::MinimumHeight);
     QApplication::processEvents();
-    const QString whole = panel0()->text();
+    const QString whole = QStringLiteral("Termindatei wird mit ") + QString(40, u'x') +
+                          QStringLiteral("/editor bearbeitet.");
+    panel0()->showText(whole);
     EXPECT_NE(panel0()->shownText(), whole);
     EXPECT_TRUE(panel0()->shownText().endsWith(QChar(0x2026)));
     EXPECT_EQ(panel0()->toolTip(), whole);
+}
+
+// Without the Liberation fonts (DejaVu stands in), or with a larger desktop font, the smallest
+// window still shows every text whole: the window grows as its texts need.
+TEST_F(MainWindowTest, NoTextIsCutAtTheSmallestSizeWithAnotherFont)
+{
+    for (const QFont& font :
+         {fontOf("DejaVu Sans", 8), fontOf("DejaVu Sans", 9), fontOf("Liberation Sans", 11)}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        const DesktopFont desktop(font);
+        TTermine& w = open("Preview=365\r\n");
+        w.resize(TTermine::MinimumWidth, TTermine::MinimumHeight);
+        QApplication::processEvents();
+        EXPECT_TRUE(panel0()->text().endsWith(" ( 365 Tage)"));
+        EXPECT_EQ(panel0()->shownText(), panel0()->text());
+        const auto* panel1 = window->findChild<StatusPanel*>("SBarPanel1");
+        EXPECT_EQ(panel1->shownText(), panel1->text());
+        auto* tabs = w.findChild<QTabWidget*>("PC");
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            EXPECT_EQ(cutTexts(tabs->currentWidget()), QStringList())
+                << tabs->tabText(page).toStdString();
+        }
+        // Every panel of the configuration.
+        auto* panels = w.findChild<QToolBox*>("kfPanels");
+        tabs->setCurrentWidget(w.findChild<QWidget*>("pcKonfiguration"));
+        for (int panel = 0; panel < panels->count(); ++panel) {
+            panels->setCurrentIndex(panel);
+            QApplication::processEvents();
+            EXPECT_EQ(cutTexts(panels->currentWidget()), QStringList())
+                << panels->itemText(panel).toStdString();
+        }
+        EXPECT_EQ(cutTexts(w.findChild<QWidget*>("Schliessen")->parentWidget()), QStringList());
+    }
+}
+
+// A user who enlarges the desktop's font (not the scale) sees the window follow, the tree and
+// the help keep their own steps above it, and the window never goes below the design's 8 pt.
+TEST_F(MainWindowTest, TheWindowStartsFromTheDesktopsFont)
+{
+    const DesktopFont desktop(fontOf("DejaVu Sans", 12));
+    TTermine& w = open("Fontsize=14\r\n");
+    EXPECT_EQ(w.font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(w.font().pointSizeF(), 12);
+    EXPECT_EQ(w.findChild<QWidget*>("Calendar1")->font().pointSizeF(), 12);
+    EXPECT_EQ(w.findChild<QWidget*>("CapCurrDate")->font().family(), QStringLiteral("DejaVu Sans"));
+    // Fontsize 14 is 6 points above the design's 8: 18 on a 12 point desktop.
+    const QFont tree = w.findChild<PreviewTreeView*>("TreeErgebnis")->font();
+    EXPECT_EQ(tree.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(tree.pointSizeF(), 18);
+    // The help's 10 points, and the slider's steps on top of them.
+    auto* help = w.findChild<QTextBrowser*>("HilfeHTML");
+    EXPECT_EQ(help->font().pointSizeF(), 14);
+    w.findChild<QSlider*>("hfonttrack")->setValue(2);
+    EXPECT_EQ(help->font().pointSizeF(), 16);
+    // Layouts follow the font's metrics: the calendar grows beyond its design size.
+    const QSize calendar = w.findChild<QWidget*>("Calendar1")->size();
+    EXPECT_GT(calendar.width(), 198);
+    EXPECT_GT(calendar.height(), 171);
+
+    // The desktop's font changes while the program runs.
+    QApplication::setFont(fontOf("DejaVu Sans", 14));
+    QApplication::processEvents();
+    EXPECT_EQ(w.font().pointSizeF(), 14);
+    EXPECT_EQ(w.findChild<PreviewTreeView*>("TreeErgebnis")->font().pointSizeF(), 20);
+    EXPECT_EQ(help->font().pointSizeF(), 18);
+
+    // Smaller than the design: the design's 8 points.
+    QApplication::setFont(fontOf("DejaVu Sans", 6));
+    QApplication::processEvents();
+    EXPECT_EQ(w.font().pointSizeF(), 8);
+    EXPECT_EQ(w.findChild<PreviewTreeView*>("TreeErgebnis")->font().pointSizeF(), 14);
 }
 
 TEST_F(MainWindowTest, WindowManagerCloseIsRefusedWhileNoCloseIsSet)

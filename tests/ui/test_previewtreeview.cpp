@@ -1,8 +1,8 @@
 // PreviewTreeView as a real widget: the lines built from a preview, the selection, the colours
 // and fonts on the painted control, and the focus taken by a mouse move.
+#include "calendar/contrast.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/scaledrender.h"
-#include "ui/contrast.h"
 #include "ui/previewmodel.h"
 #include "ui/previewtreeview.h"
 
@@ -168,7 +168,8 @@ TEST_F(PreviewTreeViewTest, IsAReadOnlyListWithoutHeader)
     EXPECT_EQ(view.toolTip(), "Liste editieren mit Rechtsklick");
 }
 
-TEST_F(PreviewTreeViewTest, UsesArialAtTheSetSize)
+// The tests' desktop font is the design's Arial 8 pt, so the set size is the size shown.
+TEST_F(PreviewTreeViewTest, UsesTheDesktopsFontAtTheSetSize)
 {
     view.setFontSize(11);
     EXPECT_EQ(view.font().family(), "Arial");

@@ -13,14 +13,15 @@ namespace {
 
 const QString Longest = QStringLiteral("88888 Termine vom 28.08.2088 bis 28.08.2089 ( 365 Tage)");
 
-TEST(StatusPanel, AsksForTheWidthOfItsWidestTextAndAtLeastItsDesignWidth)
+TEST(StatusPanel, NeedsTheWidthOfItsWidestTextAndAtLeastItsDesignWidth)
 {
     StatusPanel panel(QStringLiteral("Bereit"), 272);
     EXPECT_EQ(panel.sizeHint().width(), 272);
     panel.setFont(QFont(QStringLiteral("Arial"), 20));
     panel.setWidestTexts({Longest});
     EXPECT_GE(panel.sizeHint().width(), QFontMetrics(panel.font()).horizontalAdvance(Longest));
-    EXPECT_LT(panel.minimumSizeHint().width(), 272);
+    // The window grows for it instead of cutting it.
+    EXPECT_EQ(panel.minimumSizeHint().width(), panel.sizeHint().width());
 }
 
 TEST(StatusPanel, WidestStatusTextsHoldTheLongestCountAndRange)

@@ -9,11 +9,13 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -297,6 +299,39 @@ TEST_F(TTermineTest, ClosingWithSchliessenWritesTheGeometryAndOtherwiseNot)
     EXPECT_EQ(stored.WH, w.height());
     EXPECT_EQ(stored.WL, w.x());
     EXPECT_EQ(stored.WT, w.y());
+}
+
+// Under Wayland a window can neither be placed nor learn its place: Qt reports the offset of its
+// own decoration instead.
+class WaylandWindowTest : public TTermineTest {
+  protected:
+    TTermineServices services() override
+    {
+        TTermineServices wayland = TTermineTest::services();
+        wayland.platform = platformTraits(u"wayland");
+        return wayland;
+    }
+};
+
+TEST_F(WaylandWindowTest, ClosingKeepsTheStoredPlaceWhichTheConfigurationShows)
+{
+    writeSettings("WL=700\r\nWT=300\r\n");
+    TTermine& w = open();
+    w.resize(640, 520);
+    w.move(-3, -30);
+    QApplication::processEvents();
+    auto* tabs = child<QTabWidget>("PC");
+    tabs->setCurrentWidget(child<QWidget>("pcKonfiguration"));
+    EXPECT_EQ(child<QLineEdit>("kfWL")->text(), QStringLiteral("700"));
+    EXPECT_EQ(child<QLineEdit>("kfWT")->text(), QStringLiteral("300"));
+    EXPECT_EQ(child<QLineEdit>("kfWW")->text(), QStringLiteral("640"));
+
+    QTest::mouseClick(child<QPushButton>("Schliessen"), Qt::LeftButton);
+    const Settings stored = readSettings(programDir + "PDRStart.ini");
+    EXPECT_EQ(stored.WW, 640);
+    EXPECT_EQ(stored.WH, 520);
+    EXPECT_EQ(stored.WL, 700);
+    EXPECT_EQ(stored.WT, 300);
 }
 
 TEST_F(TTermineTest, SettingsShapeTheWindow)

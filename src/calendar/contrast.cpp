@@ -1,4 +1,4 @@
-#include "ui/contrast.h"
+#include "calendar/contrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +59,15 @@ QColor withContrast(const QColor& color, const QColor& other, double ratio)
         result = mixed(color, end, high);
     }
     return result;
+}
+
+QColor textColourOn(const QColor& fill, const QColor& preferred)
+{
+    if (contrastRatio(preferred, fill) >= ReadableContrast)
+        return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, fill) >= contrastRatio(white, fill) ? black : white;
 }
 
 }  // namespace pindor
