@@ -344,7 +344,7 @@ TEST_F(SettingsWriterTest, FullDiskLeavesTheFileAsItWas)
             false);
         EXPECT_EQ(readAll(path), before);
         EXPECT_EQ(runWithFileSizeLimit(
-                      limit, [&] { return writeWindowGeometry(path, 640, 520, 100, 50); }),
+                      limit, [&] { return writeWindowGeometry(path, {640, 520}, QPoint(100, 50)); }),
                   false);
         EXPECT_EQ(readAll(path), before);
         EXPECT_EQ(runWithFileSizeLimit(limit,
