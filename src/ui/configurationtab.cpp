@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QToolBox>
 #include <QToolButton>
@@ -42,7 +43,10 @@ QString captionOf(const SettingRow& row)
 
 QString accessibleNameOf(const SettingRow& row)
 {
-    return row.caption.isEmpty() ? row.accessibleName.toString() : captionOf(row).trimmed();
+    const QString name =
+        row.caption.isEmpty() ? row.accessibleName.toString() : captionOf(row).trimmed();
+    // A colour button says what it is: "Feiertage" is also the name of a panel.
+    return row.control == ControlKind::Colour ? name + QStringLiteral(", Farbe") : name;
 }
 
 bool isCheck(const SettingRow& row)
@@ -159,9 +163,12 @@ void ConfigurationTab::addRow(QFormLayout* layout, SettingKey key)
         return;
     }
     QWidget* field = row.control == ControlKind::Text ? createFileField(control) : control;
-    // A control without a caption belongs to the row above it (the Sunday of a month).
+    // A control without a caption belongs to the row above it (the Sunday of a month). Its
+    // empty label still names it for assistive technology, which names a list by its label.
     auto* label = new QLabel(captionOf(row));
     label->setBuddy(control);
+    if (row.caption.isEmpty())
+        label->setAccessibleName(accessibleNameOf(row));
     layout->addRow(label, field);
 }
 
@@ -249,6 +256,10 @@ void ConfigurationTab::makePanelHeadersReachable()
         header->setFocusPolicy(Qt::StrongFocus);
         header->setAccessibleName(header->text());
     }
+    // The scroll area around each panel would be a stop of its own, with nothing to say: the
+    // panel's fields scroll into view as Tab reaches them.
+    for (QScrollArea* area : panels_->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+        area->setFocusPolicy(Qt::NoFocus);
 }
 
 void ConfigurationTab::fill(const SettingsForm& form)
