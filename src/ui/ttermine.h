@@ -4,6 +4,7 @@
 #include "system/filedialogs.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 class QLabel;
 class QPushButton;
@@ -98,6 +99,7 @@ class TTermine : public QMainWindow {
     void applyWindowGeometry();
     QRect availableArea(const QPoint& place) const;
     void keepOnScreen();
+    void keepNewFrameOnScreen();
 
     // The configuration tab.
     void pcKonfigurationShow();
@@ -123,6 +125,8 @@ class TTermine : public QMainWindow {
     // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
     FileDialogOptions FOpen;
     bool MaximizePending = false;
+    // The frame the window was last fitted with.
+    QMargins fittedFrame_;
     bool configShown_ = false;
     bool firstEvaluationShown_ = false;
 
