@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -133,6 +134,10 @@ QWidget* PreviewPage::createLogoBlock()
     lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
     lbCopyright->setToolTip(QStringLiteral("E-Mail an den Autor"));
     lbCopyright->setCursor(Qt::PointingHandCursor);
+    // Tab reaches the mail link, and Return or Space follows it (the event filter).
+    lbCopyright->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
+    lbCopyright->installEventFilter(this);
     lbCopyright->setAlignment(Qt::AlignCenter);
     connect(lbCopyright, &QLabel::linkActivated, this, &PreviewPage::lbCopyrightClick);
     layout->addWidget(ProgLogo);
@@ -273,6 +278,13 @@ void PreviewPage::returnToToday()
 
 bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lbCopyright && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            lbCopyrightClick();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == CapCurrDate || watched == Jahr)) {
         returnToToday();

@@ -429,6 +429,20 @@ TEST_F(EntryFormTest, CalendarDoubleClickOpensTheTabWithThatDay)
     EXPECT_EQ(offset()->text(), "+0");  // the kind did not change, so its layout stayed
 }
 
+// Return on a day of the calendar does what a double click does.
+TEST_F(EntryFormTest, ReturnOnACalendarDayOpensTheTabWithThatDay)
+{
+    create().show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* calendar = child<TMarkCalendar>("Calendar1");
+    calendar->setFocus();
+    QTest::keyClick(calendar, Qt::Key_Down);  // a week on: 17 May
+    QTest::keyClick(calendar, Qt::Key_Return);
+    EXPECT_EQ(child<QTabWidget>("PC")->currentWidget()->objectName(), "pcNeu");
+    EXPECT_EQ(date()->fieldText(), "17.05.2012");
+}
+
 // ---- the add ------------------------------------------------------------------------------
 
 TEST_F(EntryFormTest, OneLinePerKindIsWrittenAndShownAtOnce)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBox>
 #include <QWindow>
 
@@ -158,6 +159,22 @@ TEST_F(MainWindowTest, CaptionsAndTheMoonAreNamedByWhatTheyShow)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(w.findChild<QWidget*>("IMoon"))
                   ->text(QAccessible::Description),
               "Mondphase");
+}
+
+// The rights notice's mail link is a stop of the Tab key, and Return follows it.
+TEST_F(MainWindowTest, TabReachesTheMailLinkAndReturnFollowsIt)
+{
+    TTermine& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* link = w.findChild<QWidget*>("lbCopyright");
+    w.findChild<QWidget*>("Calendar1")->setFocus();
+    for (int presses = 0; presses < 20 && !link->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_EQ(urls.opened,
+              (std::vector<QUrl>{QUrl("mailto:pindor@users.noreply.invalid?subject=Pindor")}));
 }
 
 // What a screen reader says a control is: its name, else the label that names it. On Linux a
