@@ -10,6 +10,7 @@
 #include "system/qtfiledialogs.h"
 #include "system/qtmessageboxes.h"
 #include "system/qtsounds.h"
+#include "system/qttranslations.h"
 #include "system/ticks.h"
 #include "ui/hintdelaystyle.h"
 #include "ui/screenshot.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral(PINDOR_APP_ID));
     QApplication::setStyle(new HintDelayStyle);
     applyScreenshotDesktop();
+    // Without the translations the standard dialogs stay English; the program runs all the same.
+    installGermanQtTranslations(app);
 
     SystemClock clock;
     SystemTicks ticks;

@@ -2,6 +2,7 @@
 
 #include "calendar/dates.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace pindor {
@@ -394,6 +395,19 @@ void VariableTable::append(TVariablenListe variable)
             firstVariableEndingAt_[size_t(node)] = index;
     }
     variables_.push_back(std::move(variable));
+}
+
+QStringList VariableTable::distinctNames() const
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const TVariablenListe& variable : variables_) {
+        if (!variable.VarName.isEmpty() && !seen.contains(variable.VarName)) {
+            seen.insert(variable.VarName);
+            names.append(variable.VarName);
+        }
+    }
+    return names;
 }
 
 int VariableTable::childOf(int node, char16_t unit) const

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -99,6 +100,9 @@ class VariableTable {
     void clear();
     void append(TVariablenListe variable);
     const std::vector<TVariablenListe>& list() const { return variables_; }
+    // Every name once, in the order of its first definition (the one a line finds); empty names
+    // are left out. REMINDER is defined again for every file read.
+    QStringList distinctNames() const;
     // The first variable (in order of definition) whose VarName equals the line's first VarLen
     // characters in capitals; nullptr when none.
     const TVariablenListe* findPrefix(QStringView line) const;

@@ -4,6 +4,7 @@
 #include "calendar/dates.h"
 
 #include <optional>
+#include <utility>
 
 namespace pindor {
 
@@ -63,9 +64,22 @@ QStringView dayMonthYearRefusal(int day, int month, std::optional<int> year, boo
     return validDayNumber(checkedYear, month, day) ? QStringView() : ErrDText;
 }
 
+bool isSeparator(QChar c)
+{
+    return c == u'.' || c == u':';
+}
+
+// The first `count` positions with each blank as "0". A digit typed alone before a separator is
+// a single digit ("9 :30" is 09:30, "1 .1 ." is 01.01.): it moves behind its blank first.
 QString blanksToZeros(QStringView text, qsizetype count)
 {
     QString result = text.toString();
+    for (qsizetype i = 0; i + 2 < result.size() && i + 1 < count; ++i) {
+        const bool groupStart = i == 0 || isSeparator(result[i - 1]);
+        if (groupStart && isAsciiDigit(result[i]) && result[i + 1] == u' ' &&
+            isSeparator(result[i + 2]))
+            std::swap(result[i], result[i + 1]);
+    }
     for (qsizetype i = 0; i < count && i < result.size(); ++i) {
         if (result[i] == u' ')
             result[i] = u'0';

@@ -35,13 +35,15 @@ struct FieldCompletion {
     QStringView refusal;
 };
 
-// Leaving the date field: nothing entered gives today's date; blank day and month positions
-// become "0"; a year that is not four digits becomes "XXXX", which is refused with ErrFDatum when
-// `needsYear`, else checked against the current year; a day and month that form no date of the
-// years 1 to 9999 are refused with ErrDText.
+// Leaving the date field: nothing entered gives today's date; a day or month typed as one digit
+// is that digit ("1 .1 ." is 01.01.), other blank day and month positions become "0"; a year that
+// is not four digits becomes "XXXX", which is refused with ErrFDatum when `needsYear`, else checked
+// against the current year; a day and month that form no date of the years 1 to 9999 are refused
+// with ErrDText.
 FieldCompletion completeDate(QStringView field, bool needsYear, DayNumber today);
 
-// Leaving the time field: nothing entered stays as it is (no time); otherwise blanks become "0",
+// Leaving the time field: nothing entered stays as it is (no time); an hour typed as one digit is
+// that digit ("9 :30" is 09:30), other blanks become "0",
 // and anything but "hh:mm" with hours 00-23 and minutes 00-59 is refused with ErrZeitangabe.
 FieldCompletion completeTime(QStringView field);
 

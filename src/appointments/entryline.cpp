@@ -26,15 +26,25 @@ bool holdsLineBreak(QStringView text)
     return false;
 }
 
-// A signed 32-bit decimal number, as the repeat count is read.
-std::optional<qint32> readInt32(const QString& text)
+// A whole number as the offset field holds it: a sign or none, then decimal digits, within 32
+// bits. Anything else would be read back as part of the text ("+abc" shows as "bc").
+std::optional<qint32> readOffset(QStringView text)
 {
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok || value < std::numeric_limits<qint32>::min() ||
-        value > std::numeric_limits<qint32>::max())
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.sliced(1);
+    if (text.isEmpty())
         return std::nullopt;
-    return qint32(value);
+    const qint64 limit = qint64(std::numeric_limits<qint32>::max()) + (negative ? 1 : 0);
+    qint64 value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return qint32(negative ? -value : value);
 }
 
 bool kindUsesOffset(int kind)
@@ -51,8 +61,8 @@ EntryOutcome refuse(EntryOutcome outcome, QStringView id, EntryFocus focus)
     return outcome;
 }
 
-// The marker block between the date and the text; empty when refused (then `refusal` is set).
-QString kindPart(const EntryForm& form, QStringView& refusal, EntryFocus& focus)
+// The marker block between the date and the text, for a form whose offset passed its check.
+QString kindPart(const EntryForm& form)
 {
     switch (EntryKind(form.kind)) {
         case EntryKind::Once:
@@ -63,16 +73,11 @@ QString kindPart(const EntryForm& form, QStringView& refusal, EntryFocus& focus)
             return form.offset + u' ';
         case EntryKind::Period:
             return u'$' + form.offset + u' ';
-        case EntryKind::Cycle: {
-            const std::optional<qint32> count = readInt32(form.offset);
-            refusal = !count ? u"ErrOffset" : *count == 0 ? u"ErrNoZero" : QStringView();
-            if (!refusal.isEmpty()) {
-                focus = EntryFocus::Offset;
-                return {};
-            }
+        case EntryKind::Cycle:
             // The cycle has no sign: -7 and +7 both repeat every 7 days.
-            return u'*' + QString::number(std::llabs(qlonglong(*count))) + u' ';
-        }
+            return u'*' +
+                   QString::number(std::llabs(qlonglong(readOffset(form.offset).value_or(0)))) +
+                   u' ';
         case EntryKind::Monthly:
             return u'%' + QString::number(form.week + 1) + QChar(u'A' + form.interval) +
                    QString::number(form.weekday + 1) + u' ';
@@ -97,6 +102,22 @@ QString trimmedEntryField(QStringView text)
     return text.sliced(begin, end - begin).toString();
 }
 
+QStringView textRefusal(QStringView text)
+{
+    return trimmedEntryField(text).isEmpty() || holdsLineBreak(text) ? QStringView(u"ErrMText")
+                                                                     : QStringView();
+}
+
+QStringView offsetRefusal(int kind, QStringView offset)
+{
+    if (!kindUsesOffset(kind))
+        return {};
+    const std::optional<qint32> value = readOffset(trimmedEntryField(offset));
+    if (!value)
+        return u"ErrOffset";
+    return kind == int(EntryKind::Cycle) && *value == 0 ? QStringView(u"ErrNoZero") : QStringView();
+}
+
 EntryOutcome composeEntryLine(EntryForm form, DayNumber today)
 {
     // The date is not trimmed: its blanks are the mask's empty positions.
@@ -104,7 +125,7 @@ EntryOutcome composeEntryLine(EntryForm form, DayNumber today)
     form.offset = trimmedEntryField(form.offset);
     EntryOutcome outcome{form, {}, {}, EntryFocus::Unchanged};
 
-    if (form.text.isEmpty() || holdsLineBreak(form.text))
+    if (!textRefusal(form.text).isEmpty())
         return refuse(outcome, u"ErrMText", EntryFocus::Text);
 
     const EntryKindInfo* kind = entryKindInfo(form.kind);
@@ -124,19 +145,12 @@ EntryOutcome composeEntryLine(EntryForm form, DayNumber today)
 
     if (kindUsesOffset(form.kind) && form.offset.isEmpty())
         return refuse(outcome, u"ErrOffset", EntryFocus::Unchanged);
-    // Kinds 3 and 4 write the offset as typed: it must not break the line.
-    if (kindUsesOffset(form.kind) && holdsLineBreak(form.offset))
-        return refuse(outcome, u"ErrOffset", EntryFocus::Offset);
     if (!form.offset.startsWith(u'+') && !form.offset.startsWith(u'-'))
         form.offset.prepend(u'+');
     outcome.form = form;
-
-    QStringView refusal;
-    EntryFocus focus = EntryFocus::Unchanged;
-    const QString part = kindPart(form, refusal, focus);
-    if (!refusal.isEmpty())
-        return refuse(outcome, refusal, focus);
-    line += part + form.text;
+    if (const QStringView refusal = offsetRefusal(form.kind, form.offset); !refusal.isEmpty())
+        return refuse(outcome, refusal, EntryFocus::Offset);
+    line += kindPart(form) + form.text;
 
     if (form.time != EmptyTimeField) {
         if (!timeRefusal(form.time).isEmpty())

@@ -41,10 +41,19 @@ struct EntryOutcome {
 // block, the text and, with a time, "&time=hh:mm". Refusals, in the order they are checked:
 // ErrMText (no text, or a line break in it), ErrDText (no date, or no calendar date), ErrFDatum
 // (no year for a kind whose line needs one), ErrVar (a variable defined by a variable),
-// ErrOffset (no offset for kinds 3 to 5; kind 5's offset not a whole number), ErrNoZero
+// ErrOffset (no offset for kinds 3 to 5, or one that is not a whole number), ErrNoZero
 // (kind 5 repeating every 0 days), ErrZeitangabe (no time of day). `today` gives the year a
 // date without one is checked in.
 EntryOutcome composeEntryLine(EntryForm form, DayNumber today);
+
+// The refusal of the text field: ErrMText when it is empty once trimmed or holds a line break
+// (the writer writes exactly one line); empty otherwise.
+QStringView textRefusal(QStringView text);
+
+// The refusal of an offset field (trimmed) for a kind: ErrOffset where the kind uses an offset
+// (project, period, cycle) and it is empty or not a whole number of 32 bits with an optional
+// sign, ErrNoZero for a cycle of 0 days; empty otherwise.
+QStringView offsetRefusal(int kind, QStringView offset);
 
 // Trims blanks and control characters at both ends.
 QString trimmedEntryField(QStringView text);

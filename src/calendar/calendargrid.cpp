@@ -265,6 +265,12 @@ std::optional<CalendarGrid::Cell> CalendarGrid::arrowTarget(int key) const
 
 void CalendarGrid::keyPressEvent(QKeyEvent* event)
 {
+    // Return on the current cell is the keyboard's double click.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit doubleClicked();
+        return;
+    }
     const auto target = arrowTarget(event->key());
     if (!target) {
         QFrame::keyPressEvent(event);

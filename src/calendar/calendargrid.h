@@ -61,6 +61,7 @@ class CalendarGrid : public QFrame {
   signals:
     // A mouse button was released over the grid, or the keyboard moved the current cell.
     void clicked();
+    // A double click, or Return or Enter, on the current cell.
     void doubleClicked();
 
   protected:

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QLabel>
-#include <QTextDocument>
 #include <QWidget>
 
 namespace pindor {
@@ -14,14 +13,6 @@ QString captionOf(const QWidget* widget)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (Qt::mightBeRichText(label->text())) {
-            QTextDocument document;
-            document.setHtml(label->text());
-            return document.toPlainText();
-        }
-        return label->text();
-    }
     return {};
 }
 
@@ -35,6 +26,10 @@ bool saysSomething(const QString& caption)
 void nameControl(QWidget* widget)
 {
     if (!widget->accessibleName().isEmpty())
+        return;
+    // A label of text is named by the text it shows, whenever that changes (the date captions
+    // start empty); its hint stays its description.
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->pixmap().isNull())
         return;
     const QString caption = captionOf(widget);
     if (saysSomething(caption))

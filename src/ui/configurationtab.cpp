@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,6 +36,13 @@ constexpr int OpenPanelAtStart = 4;  // "Termine"
 QString captionOf(const SettingRow& row)
 {
     return row.caption.toString();
+}
+
+QString accessibleNameOf(const SettingRow& row)
+{
+    const QString name = fieldName(row);
+    // A colour button says what it is: "Feiertage" is also the name of a panel.
+    return row.control == ControlKind::Colour ? name + QStringLiteral(", Farbe") : name;
 }
 
 bool isCheck(const SettingRow& row)
@@ -155,9 +163,12 @@ void ConfigurationTab::addRow(QFormLayout* layout, SettingKey key)
         field = createFileField(row, control);
     else if (isNumberField(row))
         field = withHint(static_cast<SettingField*>(control));
-    // A control without a caption belongs to the row above it (the Sunday of a month).
+    // A control without a caption belongs to the row above it (the Sunday of a month). Its
+    // empty label still names it for assistive technology, which names a list by its label.
     auto* label = new QLabel(captionOf(row));
     label->setBuddy(control);
+    if (row.caption.isEmpty())
+        label->setAccessibleName(accessibleNameOf(row));
     layout->addRow(label, field);
 }
 
@@ -198,7 +209,7 @@ QWidget* ConfigurationTab::createControl(const SettingRow& row)
             break;
     }
     control->setObjectName(QString::fromLatin1(row.controlName));
-    control->setAccessibleName(fieldName(row));
+    control->setAccessibleName(accessibleNameOf(row));
     controls_[std::size_t(row.key)] = control;
     return control;
 }
@@ -251,6 +262,10 @@ void ConfigurationTab::makePanelHeadersReachable()
         header->setFocusPolicy(Qt::StrongFocus);
         header->setAccessibleName(header->text());
     }
+    // The scroll area around each panel would be a stop of its own, with nothing to say: the
+    // panel's fields scroll into view as Tab reaches them.
+    for (QScrollArea* area : panels_->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+        area->setFocusPolicy(Qt::NoFocus);
 }
 
 void ConfigurationTab::fill(const SettingsForm& form)

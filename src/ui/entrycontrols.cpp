@@ -72,7 +72,8 @@ void EntryControls::setUp(QWidget* page)
 {
     Tipp = label(QStringLiteral("Tipp"), QStringLiteral("Tipp"));
     Tipp->setWordWrap(true);
-    Tipp->setAccessibleName(QStringLiteral("Tipp"));
+    // Named by the tip it shows (a screen reader hears it change), described by what it is.
+    Tipp->setAccessibleDescription(QStringLiteral("Tipp"));
     keepTextReadable(Tipp, QPalette::Highlight);
 
     auto* layout = new QVBoxLayout(page);
@@ -167,6 +168,12 @@ QWidget* EntryControls::createMonthlyPanel()
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label(QStringLiteral("Label6"), QStringLiteral("jeden"), cNTWo));
     row->addWidget(cNTWo);
+    // The row reads as a sentence without a word before the weekday; assistive technology,
+    // which names a list by its label, gets one that is not shown.
+    QLabel* weekdayLabel = label(QStringLiteral("LabelTag"), QString(), cNTTag);
+    weekdayLabel->setParent(pNTMonat);
+    weekdayLabel->setAccessibleName(cNTTag->accessibleName());
+    weekdayLabel->hide();
     row->addWidget(cNTTag);
     row->addWidget(label(QStringLiteral("Label7"), QStringLiteral("im"), cNTMon));
     row->addWidget(cNTMon);
@@ -182,7 +189,7 @@ QWidget* EntryControls::createAddRow()
     BtnOK->setDefault(true);
     LBHint = label(QStringLiteral("LBHint"), QString());
     LBHint->setWordWrap(true);
-    LBHint->setAccessibleName(QStringLiteral("Hinweis"));
+    LBHint->setAccessibleDescription(QStringLiteral("Hinweis"));
     LBHint->setAutoFillBackground(true);
     LBHint->setMargin(2);
     keepTextReadable(LBHint, QPalette::Link, QPalette::WindowText, QPalette::Window,
@@ -192,6 +199,7 @@ QWidget* EntryControls::createAddRow()
                       HelpTopic::TargetFile);
     ctFiles->setEditable(true);
     ctFiles->setInsertPolicy(QComboBox::NoInsert);
+    ctFiles->lineEdit()->setAccessibleName(ctFiles->accessibleName());
     ctFiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lbFiles = label(QStringLiteral("lbFiles"), QStringLiteral("speichern in"), ctFiles);
 

@@ -59,6 +59,14 @@ void EntryPage::connectControls()
         connect(field, &QLineEdit::textEdited, this, [this] { exitRefusedForButton_ = false; });
     }
 
+    // A hint goes away when the control it is about becomes valid.
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(entry_.NDate), static_cast<QLineEdit*>(entry_.NTime),
+          entry_.EditText, entry_.EditOffset})
+        connect(field, &QLineEdit::textChanged, this, &EntryPage::recheckHint);
+    for (QComboBox* list : {entry_.ComboArt, entry_.tVariable})
+        connect(list, &QComboBox::currentIndexChanged, this, &EntryPage::recheckHint);
+
     connect(entry_.BtnOK, &QPushButton::clicked, this, &EntryPage::BtnOKClick);
     connect(entry_.Laden, &QPushButton::clicked, this, &EntryPage::loadFileRequested);
     connect(entry_.btNeueDatei, &QPushButton::clicked, this, &EntryPage::newFileRequested);
@@ -85,6 +93,9 @@ void EntryPage::ComboArtChange()
     const EntryKindInfo* kind = entryKindInfo(chosenKind());
     if (!kind)
         return;
+    // A new variable needs a date of its own: the field must be there to take it.
+    if (!kind->variableList)
+        entry_.tVariable->setCurrentIndex(0);
     entry_.lbNDate->setText(loadMessage(kind->dateLabel));
     if (!kind->offsetLabel.isEmpty()) {
         const QString caption = loadMessage(kind->offsetLabel);
@@ -140,10 +151,7 @@ void EntryPage::refillVariables()
         const QSignalBlocker quiet(variables);
         variables->clear();
         variables->addItem(QString());
-        for (const TVariablenListe& variable : document_.lists().VariableList.list()) {
-            if (!variable.VarName.isEmpty())
-                variables->addItem(variable.VarName);
-        }
+        variables->addItems(document_.lists().VariableList.distinctNames());
         const int index =
             chosen.isEmpty()
                 ? 0
@@ -194,10 +202,12 @@ bool EntryPage::NDateExit()
     const FieldCompletion done =
         completeDate(entry_.NDate->fieldText(), kind && kind->formNeedsYear, clock_.today());
     entry_.NDate->setFieldText(done.text);
-    if (done.refusal.isEmpty())
+    if (done.refusal.isEmpty()) {
+        recheckHint();
         return true;
+    }
     sounds_.beep();
-    showEntryHint(done.refusal);
+    showEntryHint(done.refusal, entry_.NDate);
     entry_.NDate->setFocus();
     return false;
 }
@@ -206,18 +216,61 @@ bool EntryPage::NTimeExit()
 {
     const FieldCompletion done = completeTime(entry_.NTime->fieldText());
     entry_.NTime->setFieldText(done.text);
-    if (done.refusal.isEmpty())
+    if (done.refusal.isEmpty()) {
+        recheckHint();
         return true;
+    }
     sounds_.beep();
     entry_.NTime->setFocus();
-    showEntryHint(done.refusal);
+    showEntryHint(done.refusal, entry_.NTime);
     return false;
 }
 
-void EntryPage::showEntryHint(QStringView id, const QStringList& args)
+void EntryPage::showEntryHint(QStringView id, QWidget* about, const QStringList& args)
 {
     // A label breaks its lines at the line feed alone.
-    entry_.LBHint->setText(id.isEmpty() ? QString() : loadMessage(id, args).remove(u'\r'));
+    const QString text = id.isEmpty() ? QString() : loadMessage(id, args).remove(u'\r');
+    // The control the hint is about describes itself with it, so that a screen reader reads
+    // the refusal with the control the focus goes back to.
+    if (hintAbout_)
+        hintAbout_->setAccessibleDescription(QString());
+    hintAbout_ = id.isEmpty() ? nullptr : about;
+    if (hintAbout_)
+        hintAbout_->setAccessibleDescription(text);
+    hintCharacter_ = id == u"ErrZeichen" && !args.isEmpty() ? args.front() : QString();
+    entry_.LBHint->setText(text);
+}
+
+bool EntryPage::hintStillApplies() const
+{
+    const EntryKindInfo* kind = entryKindInfo(chosenKind());
+    // A date or time field with empty positions left is not finished yet: it is judged once it is
+    // full, or when it is left.
+    if (hintAbout_ == entry_.NDate) {
+        const QString date = entry_.NDate->fieldText();
+        return date.contains(u' ') ||
+               !completeDate(date, kind && kind->formNeedsYear, clock_.today()).refusal.isEmpty();
+    }
+    if (hintAbout_ == entry_.NTime) {
+        const QString time = entry_.NTime->fieldText();
+        return time.contains(u' ') || !completeTime(time).refusal.isEmpty();
+    }
+    if (hintAbout_ == entry_.EditText) {
+        const QString text = entry_.EditText->text();
+        return (!hintCharacter_.isEmpty() && text.contains(hintCharacter_)) ||
+               !textRefusal(text).isEmpty();
+    }
+    if (hintAbout_ == entry_.EditOffset)
+        return !offsetRefusal(chosenKind(), entry_.EditOffset->text()).isEmpty();
+    if (hintAbout_ == entry_.tVariable)
+        return entry_.tVariable->currentIndex() > 0 && kind && !kind->variableList;
+    return false;
+}
+
+void EntryPage::recheckHint()
+{
+    if (hintAbout_ && !hintStillApplies())
+        showEntryHint({}, nullptr);
 }
 
 // ---- the add ------------------------------------------------------------------------------
@@ -240,7 +293,7 @@ void EntryPage::BtnOKClick()
 
 bool EntryPage::addEntry()
 {
-    showEntryHint({});
+    showEntryHint({}, nullptr);
     EntryForm form;
     form.kind = chosenKind();
     form.dateVisible = !entry_.NDate->isHidden();
@@ -282,7 +335,7 @@ bool EntryPage::addEntry()
     const LineForFile encoded = encodeLineForFile(target, outcome.line);
     if (encoded.status == LineForFile::Status::Unencodable) {
         sounds_.warningBeep();
-        showEntryHint(u"ErrZeichen", {encoded.character, encoded.encodingName});
+        showEntryHint(u"ErrZeichen", entry_.EditText, {encoded.character, encoded.encodingName});
         entry_.EditText->setFocus();
         return false;
     }
@@ -305,8 +358,20 @@ bool EntryPage::addEntry()
 
 void EntryPage::refuseEntry(QStringView id, QWidget* focus)
 {
+    // What each refusal is about, where the focus stays where it was.
+    const std::pair<QStringView, QWidget*> aboutOf[] = {
+        {u"ErrMText", entry_.EditText},    {u"ErrDText", entry_.NDate},
+        {u"ErrFDatum", entry_.NDate},      {u"ErrVar", entry_.tVariable},
+        {u"ErrOffset", entry_.EditOffset}, {u"ErrNoZero", entry_.EditOffset},
+        {u"ErrZeitangabe", entry_.NTime},
+    };
+    QWidget* about = focus;
+    for (const auto& [refusal, control] : aboutOf) {
+        if (refusal == id)
+            about = control;
+    }
     sounds_.warningBeep();
-    showEntryHint(id);
+    showEntryHint(id, about);
     if (focus)
         focus->setFocus();
 }

@@ -58,7 +58,12 @@ class EntryPage : public QWidget {
     // True when a line was composed and its write attempted.
     bool addEntry();
     void refuseEntry(QStringView id, QWidget* focus);
-    void showEntryHint(QStringView id, const QStringList& args = {});
+    // Shows the message `id` in LBHint (empty: clears it), remembering the control it is about.
+    void showEntryHint(QStringView id, QWidget* about, const QStringList& args = {});
+    // Whether the control the hint is about is still wrong.
+    bool hintStillApplies() const;
+    // Clears the hint once the control it is about has become valid.
+    void recheckHint();
     int chosenKind() const;
 
     const AppointmentDocument& document_;
@@ -69,6 +74,9 @@ class EntryPage : public QWidget {
     // A click on BtnOK took the focus from a date or time field whose exit check refused: the
     // click must not reach the writer.
     bool exitRefusedForButton_ = false;
+    // The control the hint in LBHint is about, and for ErrZeichen the character it names.
+    QWidget* hintAbout_ = nullptr;
+    QString hintCharacter_;
 };
 
 }  // namespace pindor

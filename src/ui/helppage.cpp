@@ -28,6 +28,10 @@ namespace {
 constexpr int NotFoundToneHz = 880;
 constexpr int RefusedToneHz = 800;
 constexpr int ToneMs = 100;
+// What the search box always has room for, in characters.
+constexpr int SearchBoxCharacters = 8;
+constexpr int FontSliderWidth = 110;
+constexpr int FontSliderMinimumWidth = 60;
 
 // The help document, a resource named by the message "help".
 QString helpResourceText()
@@ -50,6 +54,27 @@ bool isScrollKey(int key)
         case Qt::Key_Up:
         case Qt::Key_Right:
         case Qt::Key_Down:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Keys pressed on their way to a combination (Ctrl+Tab, Shift+letter): no typing yet.
+bool isModifierKey(int key)
+{
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
             return true;
         default:
             return false;
@@ -106,6 +131,11 @@ QWidget* HelpPage::createSearchRow()
     HilfeSuchText->setToolTip(QStringLiteral("Eingabesensible Suche"));
     HilfeSuchText->setAccessibleName(lbh1->text());
     HilfeSuchText->setAccessibleDescription(HilfeSuchText->toolTip());
+    // Room for a word: the row gives the box what the other controls leave, which at a large
+    // scale was three characters. The font slider gives way instead.
+    HilfeSuchText->setMinimumWidth(HilfeSuchText->minimumSizeHint().width() +
+                                   HilfeSuchText->fontMetrics().averageCharWidth() *
+                                       SearchBoxCharacters);
     HilfeSuchText->installEventFilter(this);
     setHelpContext(HilfeSuchText, HelpTopic::HelpOnHelp);
     lbh1->setBuddy(HilfeSuchText);
@@ -140,7 +170,8 @@ QWidget* HelpPage::createSearchRow()
     hfonttrack->setTickInterval(2);
     hfonttrack->setTickPosition(QSlider::TicksBelow);
     hfonttrack->setPageStep(2);
-    hfonttrack->setFixedWidth(110);
+    hfonttrack->setMinimumWidth(FontSliderMinimumWidth);
+    hfonttrack->setMaximumWidth(FontSliderWidth);
     hfonttrack->setToolTip(QStringLiteral("Schriftgr\u00f6\u00dfe einstellen"));
     hfonttrack->setAccessibleName(hfonttrack->toolTip());
     connect(hfonttrack, &QSlider::valueChanged, this, &HelpPage::hfonttrackChange);
@@ -149,13 +180,13 @@ QWidget* HelpPage::createSearchRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lbh1);
-    layout->addWidget(HilfeSuchText, 1);
+    layout->addWidget(HilfeSuchText, 3);
     layout->addWidget(HilfeSchreibAchtung);
     layout->addWidget(Hilfesuchehoch);
     layout->addWidget(hlpback);
     layout->addWidget(hlpNext);
     layout->addWidget(btInhalt);
-    layout->addWidget(hfonttrack);
+    layout->addWidget(hfonttrack, 1);
     return row;
 }
 
@@ -336,10 +367,15 @@ bool HelpPage::HilfeSuchTextKeyPress(QKeyEvent* event)
 
 bool HelpPage::HilfeHTMLKeyDown(QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || isScrollKey(event->key()))
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || isScrollKey(event->key()) ||
+        isModifierKey(event->key()))
         return false;
     // Tab keeps moving the focus along the controls.
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;
+    // Return follows the link the keyboard has reached.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !HilfeHTML->linkAtCursor().isEmpty())
         return false;
     HilfeSuchText->setFocus();
     if (isPrintable(event->text())) {

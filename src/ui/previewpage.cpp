@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -134,6 +135,10 @@ QWidget* PreviewPage::createLogoBlock()
     lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
     lbCopyright->setToolTip(QStringLiteral("E-Mail an den Autor"));
     lbCopyright->setCursor(Qt::PointingHandCursor);
+    // Tab reaches the mail link, and Return or Space follows it (the event filter).
+    lbCopyright->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
+    lbCopyright->installEventFilter(this);
     lbCopyright->setAlignment(Qt::AlignCenter);
     keepTextReadable(lbCopyright, QPalette::Link, QPalette::Link);
     showRightsNotice();
@@ -294,6 +299,13 @@ bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lbCopyright && event->type() == QEvent::PaletteChange)
         showRightsNotice();
+    if (watched == lbCopyright && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            lbCopyrightClick();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == CapCurrDate || watched == Jahr)) {
         returnToToday();

@@ -6,7 +6,10 @@
 #include "ui/interfacefont.h"
 #include "ui/previewmodel.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -107,6 +110,21 @@ bool PreviewTreeView::event(QEvent* event)
         fillFrameOnDevicePixels(painter, rect(), contentsRect(), palette().color(QPalette::Mid));
     }
     return handled;
+}
+
+// Shift+F10 asks for the pop-up menu, as the menu key does, at the current line.
+void PreviewTreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QRect line = visualRect(currentIndex());
+    const QPoint at = line.isValid() ? line.center() : viewport()->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at),
+                           event->modifiers());
+    QCoreApplication::sendEvent(viewport(), &menu);
 }
 
 void PreviewTreeView::mouseMoveEvent(QMouseEvent* event)

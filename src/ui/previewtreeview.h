@@ -34,6 +34,7 @@ class PreviewTreeView : public QTreeWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:

@@ -45,6 +45,8 @@ SunPanel::SunPanel(DayOfYearPanel* dayOfYear, QWidget* parent)
     setObjectName(QStringLiteral("PSun"));
     iSunDawn_->setPixmap(sunDawnPicture());
     iMoon_->setFixedSize(MoonPictureSize, MoonPictureSize);
+    iMoon_->setAccessibleName(iMoon_->toolTip());
+    iMoon_->setAccessibleDescription(iMoon_->toolTip());
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +68,8 @@ bool SunPanel::showSunTimes(const SunTimesResult& result)
     lSunDawn_->setText(result.sunset);
     iMoon_->setPixmap(moonPicture(result.moonPicture));
     iMoon_->setToolTip(result.moonHint);
+    // The picture is named by the phase it shows; what it is stays its description.
+    iMoon_->setAccessibleName(result.moonHint);
     return true;
 }
 

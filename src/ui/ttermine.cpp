@@ -192,6 +192,10 @@ bool TTermine::event(QEvent* event)
 {
     if (event->type() == QEvent::ApplicationFontChange)
         followDesktopFont(event);
+    // The window manager frames the window with a move, a resize or an activation.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)
+        keepNewFrameOnScreen();
     // Activation runs when the window becomes the active one, not on a repeated notice.
     if (event->type() == QEvent::WindowActivate && !active_) {
         active_ = true;

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMargins>
 
 class QLabel;
 class QPushButton;
@@ -107,6 +108,7 @@ class TTermine : public QMainWindow {
     // The frame's place on the screen; empty where the platform cannot tell it (Wayland).
     std::optional<QPoint> knownPosition() const;
     void keepOnScreen();
+    void keepNewFrameOnScreen();
 
     // The configuration tab.
     void pcKonfigurationShow();
@@ -139,6 +141,8 @@ class TTermine : public QMainWindow {
     // The place the settings give the window (the stored one, else where it opened): what the
     // configuration shows where the platform cannot tell the window's place.
     QPoint placedAt_;
+    // The frame the window was last fitted with.
+    QMargins fittedFrame_;
     bool configShown_ = false;
     bool firstEvaluationShown_ = false;
 

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <QWindow>
 
 namespace pindor {
 
@@ -64,20 +65,30 @@ QRect TTermine::availableArea(const QPoint& place) const
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Once the window manager has framed the window, the frame (title bar included) is moved, and
-// where it is too large shrunk, into the screen's available area.
+// The frame (title bar included) is moved, and where it is too large shrunk, into the screen's
+// available area. The frame is the one the window manager reports now: the widget's own idea of
+// it is only brought up to date by a later move.
 void TTermine::keepOnScreen()
 {
-    if (MaximizePending || isMaximized() || isFullScreen())
+    if (MaximizePending || isMaximized() || isFullScreen() || !windowHandle())
         return;
-    const QRect frame = frameGeometry();
-    const QRect fitted = fittedInto(frame, availableArea(frame.center()));
-    if (fitted == frame)
+    fittedFrame_ = windowHandle()->frameMargins();
+    const QRect client = geometry();
+    const QRect fitted = clientRectInside(
+        client, fittedFrame_, availableArea(client.marginsAdded(fittedFrame_).center()));
+    if (fitted == client)
         return;
-    const QSize clientSize = size() - (frame.size() - fitted.size());
-    setMinimumSize(minimumSize().boundedTo(clientSize));
-    resize(clientSize);
-    move(fitted.topLeft());
+    setMinimumSize(minimumSize().boundedTo(fitted.size()));
+    setGeometry(fitted);
+}
+
+// Window managers frame a window after it is shown and report the frame when they like, before or
+// after its activation: each new frame is fitted once. A frame that stays as it is leaves the
+// window where the user puts it.
+void TTermine::keepNewFrameOnScreen()
+{
+    if (firstShowSeen_ && windowHandle() && windowHandle()->frameMargins() != fittedFrame_)
+        keepOnScreen();
 }
 
 }  // namespace pindor

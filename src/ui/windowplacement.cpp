@@ -14,6 +14,11 @@ QRect fittedInto(const QRect& rect, const QRect& area)
     return QRect(QPoint(left, top), size);
 }
 
+QRect clientRectInside(const QRect& client, const QMargins& frame, const QRect& area)
+{
+    return fittedInto(client.marginsAdded(frame), area).marginsRemoved(frame);
+}
+
 QRect initialWindowRect(const StoredGeometry& stored, const QSize& minimum, const QRect& available)
 {
     const QSize size(std::max(stored.width.value_or(minimum.width()), minimum.width()),

@@ -459,6 +459,14 @@ TEST(VariableTable, EmptyNameNeverMatchesAndClearForgets)
     EXPECT_EQ(table.findPrefix(u"Messe X"), nullptr);
 }
 
+TEST(VariableTable, DistinctNamesInOrderOfFirstDefinition)
+{
+    VariableTable table;
+    for (const char* name : {"REMINDER", "MESSE", "", "REMINDER", "ANFANG", "MESSE", "REMINDER"})
+        table.append(variable(name, Messe));
+    EXPECT_EQ(table.distinctNames(), QStringList({"REMINDER", "MESSE", "ANFANG"}));
+}
+
 TEST(VariableTable, ManyVariablesKeepDefinitionOrder)
 {
     VariableTable table;

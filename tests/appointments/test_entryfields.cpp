@@ -83,8 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DateExit,
     testing::Values(
         DateExitCase{"NothingEnteredIsToday", "  .  .    ", true, Today2025, "07.03.2025", ""},
-        DateExitCase{"BlanksBecomeZerosYearBecomesNoYear", "1 .1 .    ", false, Today2025,
-                     "10.10.XXXX", ""},
+        DateExitCase{"SingleDigitsBeforeSeparatorsYearBecomesNoYear", "1 .1 .    ", false,
+                     Today2025, "01.01.XXXX", ""},
+        DateExitCase{"SingleDigitDayFullMonth", "9 .12.2024", true, Today2025, "09.12.2024", ""},
+        DateExitCase{"BlankDayIsDayZero", "  .05.2024", false, Today2025, "00.05.2024", "ErrDText"},
         DateExitCase{"LeadingBlanks", " 1. 5.2024", true, Today2025, "01.05.2024", ""},
         DateExitCase{"PartlyTypedYear", "24.12.20  ", false, Today2025, "24.12.XXXX", ""},
         DateExitCase{"YearWithLeadingBlanks", "24.12.  24", false, Today2025, "24.12.XXXX", ""},
@@ -114,7 +116,9 @@ TEST(TimeExit, CompletesAndChecks)
     } cases[] = {
         {"  :  ", "  :  ", ""},
         {" 9:30", "09:30", ""},
-        {"9 :3 ", "90:30", "ErrZeitangabe"},
+        {"9 :30", "09:30", ""},
+        {"9 :3 ", "09:30", ""},  // the minutes are not followed by a separator: "3 " is 30
+        {"2 :  ", "02:00", ""},
         {"23:59", "23:59", ""},
         {"24:00", "24:00", "ErrZeitangabe"},
         {"12:60", "12:60", "ErrZeitangabe"},

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Holiday", form(2, "24.12.XXXX"), "24.12.XXXX# Text"},
         LineCase{"Project", form(3, "24.12.2024", "+20"), "24.12.2024+20 Text"},
         LineCase{"ProjectGetsItsSign", form(3, "24.12.2024", "5"), "24.12.2024+5 Text"},
-        LineCase{"ProjectOffsetIsNotChecked", form(3, "24.12.2024", "abc"), "24.12.2024+abc Text"},
+        LineCase{"ProjectAsTyped", form(3, "24.12.2024", "-007"), "24.12.2024-007 Text"},
         LineCase{"Period", form(4, "24.12.2024", "-3"), "24.12.2024$-3 Text"},
         LineCase{"PeriodWithoutYear", form(4, "01.01.XXXX", "+2"), "01.01.XXXX$+2 Text"},
         LineCase{"Cycle", form(5, "24.12.2024", "14"), "24.12.2024*14 Text"},
@@ -156,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryFocus::Unchanged},
         RefusalCase{"CycleNotANumber", form(5, "24.12.2024", "x7"), "ErrOffset",
                     EntryFocus::Offset},
+        RefusalCase{"ProjectNotANumber", form(3, "24.12.2024", "+abc"), "ErrOffset",
+                    EntryFocus::Offset},
+        RefusalCase{"PeriodNotANumber", form(4, "24.12.2024", "3 Tage"), "ErrOffset",
+                    EntryFocus::Offset},
+        RefusalCase{"ProjectOnlyASign", withVariable(form(3, "  .  .    ", "-"), "MESSE"),
+                    "ErrOffset", EntryFocus::Offset},
         RefusalCase{"CycleTooLarge", form(5, "24.12.2024", "3000000000"), "ErrOffset",
                     EntryFocus::Offset},
         RefusalCase{"CycleZero", form(5, "24.12.2024", "0"), "ErrNoZero", EntryFocus::Offset},
@@ -175,6 +181,46 @@ TEST(EntryLineFields, TrimmedAndSignedAsFarAsTheAddGot)
     const EntryOutcome noText = composeEntryLine(f, Today);
     EXPECT_EQ(noText.form.text, "");
     EXPECT_EQ(noText.form.offset, "x7");  // refused before the sign is put in
+}
+
+// What may stand in the offset field of the kinds that have one: a whole number with or without
+// its sign. Anything else would be read back as part of the text.
+TEST(EntryOffset, OnlyWholeNumbersPass)
+{
+    const struct {
+        QString typed;
+        const char* project;  // refusal for kinds 3 and 4
+        const char* cycle;    // refusal for kind 5
+    } cases[] = {
+        {"20", "", ""},
+        {"+20", "", ""},
+        {"-20", "", ""},
+        {" -20 ", "", ""},
+        {"0", "", "ErrNoZero"},
+        {"-0", "", "ErrNoZero"},
+        {"2147483647", "", ""},
+        {"-2147483648", "", ""},
+        {"2147483648", "ErrOffset", "ErrOffset"},
+        {"", "ErrOffset", "ErrOffset"},
+        {"+", "ErrOffset", "ErrOffset"},
+        {"+abc", "ErrOffset", "ErrOffset"},
+        {"1,5", "ErrOffset", "ErrOffset"},
+        {"1.5", "ErrOffset", "ErrOffset"},
+        {"+ 5", "ErrOffset", "ErrOffset"},
+        {"--5", "ErrOffset", "ErrOffset"},
+        {"5-", "ErrOffset", "ErrOffset"},
+        {"0x10", "ErrOffset", "ErrOffset"},
+        {QString(QChar(0x0663)), "ErrOffset", "ErrOffset"},  // a digit of another script
+    };
+    for (const auto& c : cases) {
+        for (const int kind : {3, 4})
+            EXPECT_EQ(offsetRefusal(kind, c.typed).toString(), QString::fromLatin1(c.project))
+                << kind << " " << c.typed.toStdString();
+        EXPECT_EQ(offsetRefusal(5, c.typed).toString(), QString::fromLatin1(c.cycle))
+            << c.typed.toStdString();
+        for (const int kind : {0, 1, 2, 6, 7})
+            EXPECT_TRUE(offsetRefusal(kind, c.typed).isEmpty()) << kind;
+    }
 }
 
 TEST(EntryLineFields, MonthlyIgnoresTheHiddenOffset)

@@ -17,7 +17,9 @@ set(expected
   ${DATADIR}/icons/hicolor/128x128/apps/${APP_ID}.png
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${MANDIR}/man1/pindor.1.gz
-  ${MANDIR}/man1/pindor-cli.1.gz)
+  ${MANDIR}/man1/pindor-cli.1.gz
+  ${DATADIR}/doc/pindor/copyright
+  ${DATADIR}/doc/pindor/changelog.gz)
 foreach(file ${expected})
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")

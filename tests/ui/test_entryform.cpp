@@ -7,6 +7,7 @@
 #include "support/windowfixture.h"
 #include "ui/tmaskedital.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 #include <optional>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -158,7 +160,7 @@ TEST_F(EntryFormTest, DateWithoutYearIsCompletedForKindsThatTakeIt)
         const char* keys;
         const char* completed;
     } cases[] = {
-        {0, "1.1.", "10.10.XXXX"},   {2, "1.1.", "10.10.XXXX"},   {7, "1.1.", "10.10.XXXX"},
+        {0, "1.1.", "01.01.XXXX"},   {2, "1.1.", "01.01.XXXX"},   {7, "1.1.", "01.01.XXXX"},
         {0, "241220", "24.12.XXXX"}, {0, "2412+*", "24.12.XX__"}, {0, "24-12/2", "24.12.2___"},
         {0, "24a12", "24.12.____"},
     };
@@ -217,23 +219,42 @@ TEST_F(EntryFormTest, UntouchedFieldsGetTodayAndNoTime)
     EXPECT_EQ(sounds.events, NoSound);
 }
 
-TEST_F(EntryFormTest, TimeIsCompletedOrRefused)
+// Short input as people type it: a digit alone before a separator is that digit.
+TEST_F(EntryFormTest, TypedDateAndTimeAreReadAsMeant)
 {
-    openEntryTab();
-    typeInto(time(), "9:3");
-    leave(time());
-    EXPECT_EQ(time()->fieldText(), "90:30");
-    EXPECT_EQ(hint(), "Fehlerhafte Zeitangabe");
-    EXPECT_TRUE(time()->hasFocus());
-    EXPECT_EQ(sounds.events, Beep);
-
-    time()->clear();
-    time()->setCursorPosition(1);
-    QTest::keyClicks(time(), "9.30");
-    EXPECT_EQ(time()->fieldText(), " 9:30");
-    leave(time());
-    EXPECT_EQ(time()->fieldText(), "09:30");
-    EXPECT_FALSE(time()->hasFocus());
+    const struct {
+        const char* field;
+        int kind;
+        const char* keys;
+        const char* completed;
+        const char* hint;  // empty: accepted, and the focus moves on
+    } cases[] = {
+        {"NDate", 0, "1.1.", "01.01.XXXX", ""},
+        {"NDate", 1, "1.1.2027", "01.01.2027", ""},
+        {"NDate", 1, "9.12.2026", "09.12.2026", ""},
+        {"NDate", 1, "24.1.2026", "24.01.2026", ""},
+        {"NDate", 1, "3-7-2026", "03.07.2026", ""},
+        {"NDate", 1, "31.4.2026", "31.04.2026", "Gültiges Datum erforderlich!"},
+        {"NDate", 1, "1.1.", "01.01.XXXX", "Der Termintyp erfordert ein vollständiges Datum!"},
+        {"NTime", 0, "9:30", "09:30", ""},
+        {"NTime", 0, "9.30", "09:30", ""},
+        {"NTime", 0, "0930", "09:30", ""},
+        {"NTime", 0, "9:3", "09:30", ""},
+        {"NTime", 0, "12:5", "12:50", ""},
+        {"NTime", 0, "930", "93:00", "Fehlerhafte Zeitangabe"},
+        {"NTime", 0, "25:00", "25:00", "Fehlerhafte Zeitangabe"},
+    };
+    for (const auto& c : cases) {
+        openEntryTab();
+        kinds()->setCurrentIndex(c.kind);
+        auto* field = child<TMaskEditAL>(c.field);
+        typeInto(field, c.keys);
+        leave(field);
+        EXPECT_EQ(field->fieldText(), c.completed) << c.field << " " << c.keys;
+        EXPECT_EQ(hint(), c.hint) << c.field << " " << c.keys;
+        EXPECT_EQ(field->hasFocus(), *c.hint != 0) << c.field << " " << c.keys;
+        EXPECT_EQ(sounds.events, *c.hint ? Beep : NoSound) << c.field << " " << c.keys;
+    }
 }
 
 TEST_F(EntryFormTest, KeyTheMaskDoesNotTakeBeeps)
@@ -338,6 +359,35 @@ TEST_F(EntryFormTest, ChoosingAVariableHidesTheDate)
     EXPECT_TRUE(date()->isVisible());
 }
 
+// REMINDER is defined for every file read, and a name may be defined twice: each is offered once.
+TEST_F(EntryFormTest, EachVariableIsOfferedOnce)
+{
+    writeAll(programDir + "Firma.ini", "01.06.2012=Messe\r\n");
+    writeAll(mainFile(), "LOAD=Firma.ini\r\n20.05.2012=Messe\r\n10.05.2012! Heute im Plan\r\n");
+    openEntryTab();
+    QStringList offered;
+    for (int i = 0; i < variables()->count(); ++i)
+        offered << variables()->itemText(i);
+    EXPECT_EQ(offered, QStringList({"", "REMINDER", "MESSE"}));
+}
+
+// "Variable anlegen" needs a date of its own: choosing it brings the date field back.
+TEST_F(EntryFormTest, NewVariableKindClearsTheChosenVariable)
+{
+    openEntryTab();
+    variables()->setCurrentIndex(1);
+    ASSERT_FALSE(date()->isVisible());
+    kinds()->setCurrentIndex(7);
+    EXPECT_EQ(variables()->currentIndex(), 0);
+    EXPECT_TRUE(date()->isVisible());
+    typeInto(date(), "20052012");
+    leave(date());
+    replaceIn(text(), "Messe");
+    clickOk();
+    EXPECT_EQ(hint(), "");
+    EXPECT_TRUE(readAll(mainFile()).endsWith("20.05.2012=Messe\r\n"));
+}
+
 TEST_F(EntryFormTest, TargetListShownOnlyForSeveralFiles)
 {
     openEntryTab();
@@ -380,6 +430,20 @@ TEST_F(EntryFormTest, CalendarDoubleClickOpensTheTabWithThatDay)
     EXPECT_EQ(text()->text(), "");
     EXPECT_EQ(kinds()->currentIndex(), 5);
     EXPECT_EQ(offset()->text(), "+0");  // the kind did not change, so its layout stayed
+}
+
+// Return on a day of the calendar does what a double click does.
+TEST_F(EntryFormTest, ReturnOnACalendarDayOpensTheTabWithThatDay)
+{
+    create().show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* calendar = child<TMarkCalendar>("Calendar1");
+    calendar->setFocus();
+    QTest::keyClick(calendar, Qt::Key_Down);  // a week on: 17 May
+    QTest::keyClick(calendar, Qt::Key_Return);
+    EXPECT_EQ(child<QTabWidget>("PC")->currentWidget()->objectName(), "pcNeu");
+    EXPECT_EQ(date()->fieldText(), "17.05.2012");
 }
 
 // ---- the add ------------------------------------------------------------------------------
@@ -485,6 +549,10 @@ TEST_F(EntryFormTest, EachRefusalShowsItsHintMovesTheFocusAndWritesNothing)
         {"NoOffset", 3, false, "24122012", "", "Text", "Gültiger Terminoffset erforderlich!", ""},
         {"RepeatNotANumber", 5, false, "24122012", "x7", "Text",
          "Gültiger Terminoffset erforderlich!", "EditOffset"},
+        {"ProjectOffsetNotANumber", 3, false, "24122012", "+abc", "Text",
+         "Gültiger Terminoffset erforderlich!", "EditOffset"},
+        {"PeriodNotANumber", 4, false, "24122012", "3 Tage", "Text",
+         "Gültiger Terminoffset erforderlich!", "EditOffset"},
         {"RepeatZero", 5, false, "24122012", "-0", "Text",
          "Eine \"nullfache\" Wiederholung ist sinnlos.\nBitte korrigieren Sie das entsprechend.",
          "EditOffset"},
@@ -510,6 +578,76 @@ TEST_F(EntryFormTest, EachRefusalShowsItsHintMovesTheFocusAndWritesNothing)
         const QString focus = QApplication::focusWidget()->objectName();
         EXPECT_EQ(focus, *c.focus ? QString(c.focus) : before->objectName()) << c.name;
         EXPECT_TRUE(messages.shown.empty()) << c.name;
+    }
+}
+
+// A hint stays while the control it is about is wrong, and goes as soon as that control is right.
+TEST_F(EntryFormTest, HintGoesWhenItsControlBecomesValid)
+{
+    const auto retype = [](QLineEdit* field, const char* keys) {
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> refuse;  // leaves a hint
+        std::function<void()> stillWrong;
+        std::function<void()> mend;
+    } cases[] = {
+        {"DateOnLeaving",
+         [&] {
+             kinds()->setCurrentIndex(1);
+             typeInto(date(), "31042012");
+             leave(date());
+         },
+         [&] { retype(date(), "3104"); }, [&] { retype(date(), "30042012"); }},
+        {"YearForTheKind",
+         [&] {
+             kinds()->setCurrentIndex(1);
+             typeInto(date(), "2412");
+             leave(date());
+         },
+         [&] { kinds()->setCurrentIndex(3); }, [&] { kinds()->setCurrentIndex(0); }},
+        {"TimeOnLeaving",
+         [&] {
+             typeInto(time(), "2500");
+             leave(time());
+         },
+         [&] { retype(time(), "24"); }, [&] { retype(time(), "2300"); }},
+        {"TextOnAdd",
+         [&] {
+             fill(1, "12052012", "   ");
+             clickOk();
+         },
+         [&] { replaceIn(text(), "  "); }, [&] { replaceIn(text(), "Bericht"); }},
+        {"OffsetOnAdd",
+         [&] {
+             fill(3, "12052012", "Bericht");
+             replaceIn(offset(), "+abc");
+             clickOk();
+         },
+         [&] { replaceIn(offset(), "+"); }, [&] { replaceIn(offset(), "+5"); }},
+        {"CharacterTheFileCannotHold",
+         [&] {
+             writeAll(mainFile(),
+                      "10.05.2012! M\xfc"
+                      "ller\r\n");
+             window->document().reload();
+             fill(1, "12052012", QString::fromUtf8("Schneemann \u2603"));
+             clickOk();
+         },
+         [&] { text()->setText(QString::fromUtf8("Schneemann \u2603!")); },
+         [&] { text()->setText("Schneemann"); }},
+    };
+    for (const auto& c : cases) {
+        openEntryTab();
+        c.refuse();
+        const QString refusal = hint();
+        ASSERT_FALSE(refusal.isEmpty()) << c.name;
+        c.stillWrong();
+        EXPECT_EQ(hint(), refusal) << c.name;
+        c.mend();
+        EXPECT_EQ(hint(), "") << c.name;
     }
 }
 
@@ -712,6 +850,35 @@ TEST_F(EntryFormTest, FileButtonsAskForAFile)
     ASSERT_EQ(fileDialogs.requests.size(), 2u);
     EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseFile);
     EXPECT_EQ(fileDialogs.requests[1].kind, RecordingFileDialogs::Kind::ChooseNewFile);
+}
+
+// The tip and the hint are read by what they say: their text is their name (Qt reports each
+// change of it while the name is not fixed), what they are is their description. A refusal also
+// describes the control it is about, where the focus goes.
+TEST_F(EntryFormTest, TipAndHintAreReadByTheirText)
+{
+    openEntryTab();
+    auto* tip = child<QLabel>("Tipp");
+    auto* hintLabel = child<QLabel>("LBHint");
+    const auto accessible = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    for (QLabel* label : {tip, hintLabel})
+        EXPECT_TRUE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+    EXPECT_EQ(accessible(tip)->text(QAccessible::Description), "Tipp");
+    EXPECT_EQ(accessible(hintLabel)->text(QAccessible::Description), "Hinweis");
+
+    kinds()->setCurrentIndex(5);
+    EXPECT_TRUE(accessible(tip)->text(QAccessible::Name).startsWith("Ab Datum  »alle«"));
+
+    fill(1, "12052012", "Text");
+    typeInto(time(), "2500");
+    leave(time());
+    EXPECT_EQ(accessible(hintLabel)->text(QAccessible::Name), "Fehlerhafte Zeitangabe");
+    EXPECT_EQ(accessible(time())->text(QAccessible::Description), "Fehlerhafte Zeitangabe");
+
+    time()->selectAll();
+    QTest::keyClicks(time(), "2300");
+    EXPECT_EQ(accessible(hintLabel)->text(QAccessible::Name), "");
+    EXPECT_EQ(accessible(time())->text(QAccessible::Description), "");
 }
 
 TEST_F(EntryFormTest, EveryControlHasANameAndHelp)

@@ -2,12 +2,14 @@
 // contents button and the logo, the incremental search, history, links and the font size.
 #include "calendar/contrast.h"
 #include "messages/messages.h"
+#include "support/scaledrender.h"
 #include "support/windowfixture.h"
 #include "ui/helpbrowser.h"
 #include "ui/helpcontexts.h"
 #include "ui/helpdocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -307,5 +309,142 @@ TEST_F(HelpTest, ControlsAreNamedForAccessibility)
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     }
 }
+
+// Where the link to `href` starts in the document; -1 when there is none.
+int linkPosition(const QTextDocument& document, const QString& href)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorHref() == href)
+                return it.fragment().position();
+        }
+    }
+    return -1;
+}
+
+// Presses a button as assistive technology does: through its action, the focus staying where it
+// is.
+void pressByAction(QWidget* button)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(200);  // the press is animated before it clicks
+}
+
+// A link clicked in the contents leaves the keyboard's place on it; going forward again must
+// still show the section that was left, not that link.
+TEST_F(HelpTest, ForwardAfterBackReturnsToTheSectionThatWasLeft)
+{
+    showPage("pcHilfe");
+    QTest::mouseClick(child<QToolButton>("btInhalt"), Qt::LeftButton);
+    ASSERT_TRUE(showsHelpAt("h1"));
+    const int link = linkPosition(*viewer->document(), "#H2030");
+    ASSERT_GE(link, 0);
+    QTextCursor atLink(viewer->document());
+    atLink.setPosition(link + 1);
+    QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, viewer->cursorRect(atLink).center());
+    ASSERT_TRUE(showsHelpAt("H2030"));
+
+    pressByAction(child<QToolButton>("hlpback"));
+    EXPECT_TRUE(showsHelpAt("h1"));
+    pressByAction(child<QToolButton>("hlpNext"));
+    EXPECT_TRUE(showsHelpAt("H2030"));
+    pressByAction(child<QToolButton>("hlpback"));
+    EXPECT_TRUE(showsHelpAt("h1"));
+}
+
+// Tab leaves the viewer both ways; its links are reached with Ctrl+Tab and the arrows right and
+// left, and Return follows the one reached. Each key goes where the keyboard's focus is, its
+// modifiers pressed first, as a user presses them.
+TEST_F(HelpTest, TabLeavesTheViewerAndOtherKeysReachItsLinks)
+{
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    showPage("pcHilfe");
+    QTest::mouseClick(child<QToolButton>("btInhalt"), Qt::LeftButton);
+    ASSERT_TRUE(viewer->hasFocus());
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(viewer->hasFocus());
+    viewer->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(viewer->hasFocus());
+
+    viewer->setFocus();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(viewer->linkAtCursor(), "#H2");  // the first link after the contents' heading
+    press(Qt::Key_Right);
+    EXPECT_EQ(viewer->linkAtCursor(), "#H1000");
+    press(Qt::Key_Right);
+    EXPECT_EQ(viewer->linkAtCursor(), "#H1010");
+    press(Qt::Key_Left);
+    EXPECT_EQ(viewer->linkAtCursor(), "#H1000");
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(viewer->linkAtCursor(), "#H2");
+    EXPECT_TRUE(viewer->hasFocus());
+    EXPECT_EQ(currentPage(), child<QWidget>("pcHilfe"));
+
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(showsHelpAt("H1000"));
+    EXPECT_TRUE(search->text().isEmpty());
+}
+
+// A screen reader reads the help as a document of plain text: no characters of the document's
+// inner structure, and the offsets are the viewer's own positions.
+TEST_F(HelpTest, ViewerIsReadAsADocument)
+{
+    showPage("pcHilfe");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(viewer);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Document);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Hilfetext");
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_GT(all.size(), 1000);
+    for (const char16_t inner : {u'\xfdd0', u'\xfdd1', u'\x2029', u'\x2028'})
+        EXPECT_FALSE(all.contains(QChar(inner))) << int(inner);
+    EXPECT_TRUE(all.contains("Inhaltsverzeichnis"));
+
+    QTest::keyClicks(search, "Farben");
+    const QTextCursor hit = viewer->textCursor();
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, hit.selectionStart());
+    EXPECT_EQ(end, hit.selectionEnd());
+    EXPECT_EQ(text->text(start, end), "Farben");
+    EXPECT_EQ(text->cursorPosition(), hit.position());
+}
+
+// The frame -----------------------------------------------------------------------------------
+
+class HelpFrameTest : public HelpTest, public testing::WithParamInterface<qreal> {};
+
+// The lines of the document end inside the frame: its outermost device pixels are the frame's
+// colour at every scale, wherever the scrolled text stands.
+TEST_P(HelpFrameTest, TextStaysInsideTheFrame)
+{
+    showPage("pcHilfe");
+    const qreal ratio = GetParam();
+    for (int step = 0; step < 12; ++step) {
+        viewer->verticalScrollBar()->setValue(step * 7);
+        QApplication::processEvents();
+        QImage image(qCeil(viewer->width() * ratio), qCeil(viewer->height() * ratio),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        viewer->render(&image);
+        const QStringList wrong = testing_support::edgePixelsNotOf(
+            image, testing_support::devicePixelsAt(viewer->rect(), ratio),
+            viewer->palette().color(QPalette::Mid));
+        EXPECT_TRUE(wrong.isEmpty())
+            << "at " << step * 7 << ": " << wrong.size() << " pixels off the frame, among them "
+            << wrong.mid(0, 5).join(u' ').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, HelpFrameTest, testing::Values(1.0, 1.25, 1.5, 2.0));
 
 }  // namespace

@@ -2,6 +2,7 @@
 // smallest size, whatever the font, the window on the screen, a close request of the window
 // manager refused while NoClose is set, and every control of the preview tab and the footer
 // named for assistive technology.
+#include "calendar/markcalendar.h"
 #include "support/windowfixture.h"
 #include "ui/helppage.h"
 #include "ui/monthnavigator.h"
@@ -10,13 +11,18 @@
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBox>
 #include <QWindow>
@@ -260,6 +266,123 @@ TEST_F(MainWindowTest, EveryControlOfThePreviewAndTheFooterHasAName)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("BVor"))
                   ->text(QAccessible::Name),
               "Nächster Monat - Schnellwahl mit Rechtsklick");
+}
+
+// The captions and the moon picture are named by what they show, whatever date that is; what
+// they are (their hint) is their description.
+TEST_F(MainWindowTest, CaptionsAndTheMoonAreNamedByWhatTheyShow)
+{
+    writeAll(programDir + "PDRStart.ini",
+             "[Start]\r\nShowFeasts=0\r\n[Sun]\r\nLongitude=8,68\r\nLatitude=50,11\r\n");
+    TTermine& w = WindowFixture::open();
+    auto* calendar = w.findChild<TMarkCalendar*>("Calendar1");
+    for (const DayNumber day : {dayNumber(2026, 12, 12), dayNumber(2027, 1, 4)}) {
+        calendar->setCalendarDate(day);
+        QApplication::processEvents();
+        for (const char* name : {"CapCurrDate", "Jahr", "IMoon"}) {
+            auto* label = w.findChild<QLabel*>(name);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+            const QString shown = label->pixmap().isNull() ? label->text() : label->toolTip();
+            EXPECT_FALSE(shown.isEmpty()) << name;
+            EXPECT_EQ(accessible->text(QAccessible::Name), shown) << name;
+            const QString description = accessible->text(QAccessible::Description);
+            EXPECT_FALSE(description.isEmpty()) << name;
+            EXPECT_NE(description, shown) << name;
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.findChild<QWidget*>("IMoon"))
+                  ->text(QAccessible::Description),
+              "Mondphase");
+}
+
+// The rights notice's mail link is a stop of the Tab key, and Return follows it.
+TEST_F(MainWindowTest, TabReachesTheMailLinkAndReturnFollowsIt)
+{
+    TTermine& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* link = w.findChild<QWidget*>("lbCopyright");
+    w.findChild<QWidget*>("Calendar1")->setFocus();
+    for (int presses = 0; presses < 20 && !link->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(link->hasFocus());
+    QTest::keyClick(link, Qt::Key_Return);
+    EXPECT_EQ(urls.opened,
+              (std::vector<QUrl>{QUrl("mailto:pindor@users.noreply.invalid?subject=Pindor")}));
+}
+
+// What a screen reader says a control is: its name, else the label that names it. On Linux a
+// list's own name is its chosen item, not what it is for: only its label says that.
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    const QString name = accessible->text(QAccessible::Name).trimmed();
+    if (!qobject_cast<QComboBox*>(widget) && !name.isEmpty())
+        return name;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+        if (!label->text(QAccessible::Name).trimmed().isEmpty())
+            return label->text(QAccessible::Name).trimmed();
+    }
+    return {};
+}
+
+// The controls that Tab reaches on the shown page, in their order. The edit part of a spin box or
+// of a list stands for the control it belongs to.
+std::vector<QWidget*> reachedByTab(QWidget& window, QWidget* page)
+{
+    std::vector<QWidget*> reached;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window) || !w->isEnabled() ||
+            !page->isAncestorOf(w))
+            continue;
+        QWidget* parent = w->parentWidget();
+        const bool part =
+            qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent);
+        QWidget* control = part ? parent : w;
+        if (std::find(reached.begin(), reached.end(), control) == reached.end())
+            reached.push_back(control);
+    }
+    return reached;
+}
+
+// Every control the keyboard reaches says what it is, and no two of a page say the same: on the
+// entry tab with the controls of every kind, on the configuration tab in every panel.
+TEST_F(MainWindowTest, EveryControlTheKeyboardReachesHasAName)
+{
+    // A second file shows the target list.
+    writeAll(programDir + "Firma.ini", "24.12.2026! Feier\r\n");
+    writeAll(programDir + "Pindor.ini", "LOAD=Firma.ini\r\n");
+    TTermine& w = open();
+    auto* tabs = w.findChild<QTabWidget*>("PC");
+    auto* panels = w.findChild<QToolBox*>("kfPanels");
+    auto* kinds = w.findChild<QComboBox*>("ComboArt");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QWidget* page = tabs->currentWidget();
+        const int rounds = page->isAncestorOf(panels)  ? panels->count()
+                           : page->isAncestorOf(kinds) ? kinds->count()
+                                                       : 1;
+        for (int round = 0; round < rounds; ++round) {
+            if (page->isAncestorOf(panels))
+                panels->setCurrentIndex(round);
+            if (page->isAncestorOf(kinds))
+                kinds->setCurrentIndex(round);
+            QApplication::processEvents();
+            QStringList names;
+            for (QWidget* control : reachedByTab(w, page)) {
+                const QString name = spokenName(control);
+                const std::string where =
+                    tabs->tabText(tab).toStdString() + " " + std::to_string(round) + ": " +
+                    control->metaObject()->className() + " " + control->objectName().toStdString();
+                EXPECT_FALSE(name.isEmpty()) << where;
+                // The edit part of a list, where the typing goes, is named too.
+                if (auto* list = qobject_cast<QComboBox*>(control); list && list->isEditable())
+                    EXPECT_EQ(spokenName(list->lineEdit()), name) << where;
+                EXPECT_FALSE(names.contains(name)) << where << " " << name.toStdString();
+                names << name;
+            }
+        }
+    }
 }
 
 // The calendar as assistive technology finds it: a table named by its hint, whose cells are the

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -340,6 +341,25 @@ TEST_F(TTermineFilesTest, CancelledExportWritesNothing)
     window->findChild<QAction*>("IcsExport")->trigger();
     EXPECT_TRUE(QDir(programDir).entryList({"*.ics"}).isEmpty());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Shift+F10 opens the same menu, as the menu key does (the X11 platform turns the menu key into a
+// request for the menu by itself).
+TEST_F(TTermineFilesTest, ShiftF10OpensTheTreesMenu)
+{
+    open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->findChild<QTreeWidget*>("TreeErgebnis")->setFocus();
+    QWidget* shown = nullptr;
+    QTimer::singleShot(200, [&shown] {
+        shown = QApplication::activePopupWidget();
+        if (shown)
+            shown->close();
+    });
+    QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(shown, window->findChild<QMenu*>("Popup"));
 }
 
 }  // namespace

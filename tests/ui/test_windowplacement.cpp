@@ -5,7 +5,9 @@
 #include "support/windowfixture.h"
 #include "ui/windowplacement.h"
 
+#include <QLineEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace pindor;
@@ -38,6 +40,17 @@ TEST(WindowPlacement, TooLargeOrOutsideIsShrunkAndMovedIn)
     EXPECT_EQ(fittedInto(QRect(-10, 420, 100, 50), Area), QRect(0, 400, 100, 50));
 }
 
+// The frame counts: a title bar of 20 above a window that fills the area's height moves the
+// window down by 20 and takes 20 off its height.
+TEST(WindowPlacement, FrameIsFittedNotOnlyTheClientArea)
+{
+    const QMargins frame(1, 20, 1, 1);
+    EXPECT_EQ(clientRectInside(QRect(50, 0, 540, 450), frame, Area), QRect(50, 20, 540, 429));
+    EXPECT_EQ(clientRectInside(QRect(50, 20, 540, 429), frame, Area), QRect(50, 20, 540, 429));
+    EXPECT_EQ(clientRectInside(QRect(0, 0, 700, 300), frame, Area), QRect(1, 20, 638, 300));
+    EXPECT_EQ(clientRectInside(QRect(200, 300, 400, 200), {}, Area), QRect(200, 250, 400, 200));
+}
+
 class ScaledWindowTest : public WindowFixture, public testing::WithParamInterface<QByteArray> {
   protected:
     void SetUp() override
@@ -61,6 +74,31 @@ TEST_P(ScaledWindowTest, OpensInsideTheAvailableArea)
     EXPECT_TRUE(available.contains(w.frameGeometry()))
         << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width()
         << "x" << w.frameGeometry().height();
+}
+
+// The search row of the help keeps room for a word in its box, the other controls beside it
+// whole and apart, in the smallest window the screen leaves.
+TEST_P(ScaledWindowTest, HelpSearchBoxKeepsRoomForAWord)
+{
+    TTermine& w = create();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* tabs = w.findChild<QTabWidget*>("PC");
+    tabs->setCurrentWidget(w.findChild<QWidget*>("pcHilfe"));
+    QApplication::processEvents();
+    auto* search = w.findChild<QLineEdit*>("HilfeSuchText");
+    EXPECT_GE(search->width(), 8 * search->fontMetrics().averageCharWidth());
+    const QWidget* row = search->parentWidget();
+    QRect previous;
+    for (const char* name : {"lbh1", "HilfeSuchText", "HilfeSchreibAchtung", "Hilfesuchehoch",
+                             "hlpback", "hlpNext", "btInhalt", "hfonttrack"}) {
+        const auto* control = row->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name;
+        EXPECT_TRUE(row->rect().contains(control->geometry())) << name;
+        EXPECT_FALSE(control->geometry().intersects(previous)) << name;
+        previous = control->geometry();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredGeometry, ScaledWindowTest,
