@@ -20,7 +20,7 @@ using namespace pindor;
 
 namespace {
 
-// The English system the trial ran on: without the translations everything here is English.
+// An English system: without the translations everything here would be English.
 const bool English = [] {
     qputenv("LANGUAGE", "en");
     qputenv("LC_ALL", "C.UTF-8");
