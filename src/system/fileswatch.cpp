@@ -11,8 +11,18 @@ FilesWatch::FilesWatch(int settleMs, QObject* parent) : QObject(parent)
     settle_.setSingleShot(true);
     settle_.setInterval(settleMs);
     connect(&settle_, &QTimer::timeout, this, &FilesWatch::settled);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FilesWatch::noticed);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FilesWatch::noticed);
+}
+
+FilesWatch::~FilesWatch() = default;
+
+void FilesWatch::stopWatching()
+{
+    if (!watcher_)
+        return;
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
 }
 
 // The state a change is measured against. stat() follows a link to its target, as the reader
@@ -30,13 +40,17 @@ FilesWatch::FileState FilesWatch::stateOf(const QString& path)
 void FilesWatch::setFiles(const QStringList& paths)
 {
     settle_.stop();
-    if (!watcher_.files().isEmpty())
-        watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty())
-        watcher_.removePaths(watcher_.directories());
+    stopWatching();
     files_ = paths;
     files_.removeDuplicates();
     seen_.clear();
+    if (files_.isEmpty())
+        return;
+    if (!watcher_) {
+        watcher_ = std::make_unique<QFileSystemWatcher>();
+        connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, &FilesWatch::noticed);
+        connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, &FilesWatch::noticed);
+    }
 
     QSet<QString> folders;
     for (const QString& path : std::as_const(files_)) {
@@ -50,7 +64,7 @@ void FilesWatch::setFiles(const QStringList& paths)
     }
     for (const QString& folder : std::as_const(folders)) {
         if (QFileInfo(folder).isDir())
-            watcher_.addPath(folder);
+            watcher_->addPath(folder);
     }
     watchFilesThatExist();
 }
@@ -59,10 +73,12 @@ void FilesWatch::setFiles(const QStringList& paths)
 // whatever file has the name now.
 void FilesWatch::watchFilesThatExist()
 {
-    const QStringList watched = watcher_.files();
+    if (!watcher_)
+        return;
+    const QStringList watched = watcher_->files();
     for (const QString& path : std::as_const(files_)) {
         if (!watched.contains(path) && QFileInfo::exists(path))
-            watcher_.addPath(path);
+            watcher_->addPath(path);
     }
 }
 

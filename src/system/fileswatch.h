@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <memory>
 
 namespace pindor {
 
@@ -19,6 +20,7 @@ class FilesWatch : public QObject {
 
   public:
     explicit FilesWatch(int settleMs = DefaultSettleMs, QObject* parent = nullptr);
+    ~FilesWatch() override;
 
     // Watches exactly `paths` (absolute) from now on; their present state is the one seen last,
     // and a change noticed before but not yet announced is forgotten.
@@ -46,8 +48,11 @@ class FilesWatch : public QObject {
     void noticed();
     void settled();
     void watchFilesThatExist();
+    void stopWatching();
 
-    QFileSystemWatcher watcher_;
+    // Made when there is something to watch: a program that never watches needs no inotify
+    // handle (nor an event loop for it).
+    std::unique_ptr<QFileSystemWatcher> watcher_;
     QTimer settle_;
     QStringList files_;
     QHash<QString, FileState> seen_;

@@ -76,7 +76,10 @@ AppointmentDocument::AppointmentDocument(const Clock& clock, ProcessLauncher& la
       programDir_(std::move(programDir)),
       effects_(std::make_unique<Effects>(*this)),
       selectedDate_(clock.today())
-{}
+{
+    connect(&filesWatch_, &FilesWatch::changed, this,
+            &AppointmentDocument::loadedFileChangedOnDisk);
+}
 
 AppointmentDocument::~AppointmentDocument()
 {
@@ -174,6 +177,8 @@ void AppointmentDocument::evaluate()
         evaluationInput(settings_, programDir_, clock_.today(), selectedDate_);
     evaluateMainFile(input, lists_, TerminFile, *effects_);
     prepareLoadedFiles();
+    // The files as just read are the state later changes are measured against.
+    watchLoadedFiles();
     emit listsChanged();
     updateCalendarFile();
     sequenceRunning_ = false;
@@ -218,6 +223,37 @@ void AppointmentDocument::configurationLeft()
         evaluate();
     }
     ConfigChanged = false;
+}
+
+void AppointmentDocument::setLiveReread(bool on)
+{
+    if (on == liveReread_)
+        return;
+    liveReread_ = on;
+    watchLoadedFiles();
+}
+
+void AppointmentDocument::watchLoadedFiles()
+{
+    QStringList paths;
+    if (liveReread_) {
+        const QDir programDir(programDir_);
+        for (const QString& file : std::as_const(lists_.LoadedFiles))
+            paths << QDir::cleanPath(programDir.absoluteFilePath(file));
+    }
+    filesWatch_.setFiles(paths);
+}
+
+void AppointmentDocument::loadedFileChangedOnDisk()
+{
+    if (!liveReread_)
+        return;
+    if (sequenceRunning_) {
+        // A message box of a re-read is open: read the files again after it.
+        QTimer::singleShot(BusyRetryMs, this, &AppointmentDocument::loadedFileChangedOnDisk);
+        return;
+    }
+    reload();
 }
 
 // ---- the files ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 #include "settings/settingstable.h"
 #include "settings/settingswriter.h"
+#include "system/fileswatch.h"
 
 #include <QObject>
 #include <QPoint>
@@ -65,6 +66,10 @@ class AppointmentDocument : public QObject {
     bool configChanged() const { return ConfigChanged; }
     // True while an evaluation runs; no re-read starts inside it.
     bool isEvaluating() const { return sequenceRunning_; }
+    // While on, a loaded file changed on disk (by any editor, a sync client, a script) re-reads
+    // the files; the selected date stays. Off, nothing is watched.
+    void setLiveReread(bool on);
+    bool liveReread() const { return liveReread_; }
 
     // ---- the files ----
     // Makes `path` the main file and re-reads (a missing file is the evaluation's to report).
@@ -119,6 +124,8 @@ class AppointmentDocument : public QObject {
     void showMessage(QStringView id, const QStringList& args = {});
     void editorEnded(qint64 pid);
     void stopWatchingEditor();
+    void watchLoadedFiles();
+    void loadedFileChangedOnDisk();
     // The setting's calendar file after an evaluation; a failure is reported once until it is
     // written again.
     void updateCalendarFile();
@@ -143,6 +150,8 @@ class AppointmentDocument : public QObject {
     // Set by a save and by the holiday boxes; leaving the configuration tab then evaluates.
     bool ConfigChanged = false;
     bool sequenceRunning_ = false;
+    bool liveReread_ = false;
+    FilesWatch filesWatch_;
     QString calendarFileFailure_;
 };
 

@@ -206,7 +206,16 @@ bool TTermine::event(QEvent* event)
     } else if (event->type() == QEvent::WindowDeactivate) {
         active_ = false;
     }
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
+        followFileChangesWhileShown();
     return QMainWindow::event(event);
+}
+
+// A file changed on disk is read again while the user can see the window; a hidden or minimised
+// window reads the files when it is activated again.
+void TTermine::followFileChangesWhileShown()
+{
+    document_.setLiveReread(isVisible() && !isMinimized());
 }
 
 // The desktop's font changed. Qt tells only the windows: the window takes the new font and

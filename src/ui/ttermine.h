@@ -97,6 +97,7 @@ class TTermine : public QMainWindow {
     void SchliessenClick();
     void PCChange(int index);
     void followDesktopFont(QEvent* event);
+    void followFileChangesWhileShown();
     void showEvaluation();
 
     // Settings and the window's place.

@@ -288,3 +288,86 @@ TEST(AppointmentDocument, CalendarFileIsNotWrittenWhileTheSettingIsOff)
 
 }  // namespace
 }  // namespace pindor
+
+namespace pindor {
+namespace {
+
+// Waits until the document has evaluated `count` times, or gives up after a few seconds.
+bool evaluatedTimes(const DocumentUnderTest& d, int count)
+{
+    QDeadlineTimer deadline(5000);
+    while (d.document->evaluationCount() < count && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return d.document->evaluationCount() >= count;
+}
+
+bool listsHold(const DocumentUnderTest& d, const QString& text)
+{
+    for (const TListenItem& item : d.document->lists().ResultList) {
+        if (item.IDat.contains(text))
+            return true;
+    }
+    return false;
+}
+
+void replaceByRename(const QString& path, const QByteArray& bytes)
+{
+    writeAll(path + ".neu", bytes);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + ".neu", path));
+}
+
+}  // namespace
+
+TEST(AppointmentDocumentLiveReread, ALoadedFileChangedOnDiskIsReadAgainKeepingTheDate)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    DocumentUnderTest d(TwoFiles);
+    d.document->setSelectedDate(dayNumber(2012, 6, 1));
+    d.document->setLiveReread(true);
+    d.document->activate();
+    ASSERT_EQ(d.document->evaluationCount(), 1);
+
+    // A file read through LOAD=, saved the way many editors do.
+    replaceByRename(d.programDir + "Zweite.ini", "11.05.2012! Umbenannt gespeichert\r\n");
+    ASSERT_TRUE(evaluatedTimes(d, 2));
+    EXPECT_TRUE(listsHold(d, "Umbenannt gespeichert"));
+    EXPECT_EQ(d.document->selectedDate(), dayNumber(2012, 6, 1));
+
+    // The watch follows the replaced file.
+    writeAll(d.programDir + "Zweite.ini", "11.05.2012! An Ort und Stelle\r\n");
+    ASSERT_TRUE(evaluatedTimes(d, 3));
+    EXPECT_TRUE(listsHold(d, "An Ort und Stelle"));
+}
+
+TEST(AppointmentDocumentLiveReread, NothingIsReadWhileItIsOff)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    DocumentUnderTest d(TwoFiles);
+    d.document->setLiveReread(true);
+    d.document->activate();
+    d.document->setLiveReread(false);
+    writeAll(d.programDir + "Pindor.ini", "10.05.2012! Geaendert\r\n");
+    EXPECT_FALSE(evaluatedTimes(d, 2));
+}
+
+TEST(AppointmentDocumentLiveReread, TheProgramsOwnAddIsNotReadTwice)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    DocumentUnderTest d(TwoFiles);
+    d.document->setLiveReread(true);
+    d.document->activate();
+    // The entry form appends and asks for the re-read at once.
+    QFile file(d.programDir + "Pindor.ini");
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("12.05.2012! Neu\r\n");
+    file.close();
+    d.document->reload();
+    EXPECT_FALSE(evaluatedTimes(d, 3));
+    EXPECT_EQ(d.document->evaluationCount(), 2);
+}
+
+}  // namespace pindor

@@ -1,6 +1,7 @@
 // The window's management of appointment files: loading another main file, creating a new file
 // linked into the main file, and opening a file in the desktop's editor.
 #include "messages/messages.h"
+#include "support/calendarcells.h"
 #include "support/windowfixture.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 using namespace pindor;
+using testing_support::cellOfDay;
 using testing_support::fileEntries;
 using testing_support::readAll;
 using testing_support::WindowFixture;
@@ -227,6 +229,33 @@ TEST_F(TTermineFilesTest, EditorOpensTheFileAndItsEndReadsTheFilesAgain)
     EXPECT_EQ(w.document().editorProcess(), 0);
     EXPECT_TRUE(resetIdleRuns());
     EXPECT_EQ(w.windowTitle(), "Pindor");
+}
+
+// Another program (an editor of the user's choice, a sync client) saves a file while the window
+// is shown: the files are read again, and the day the user looks at stays.
+TEST_F(TTermineFilesTest, AFileChangedOnDiskIsReadAgainWhileTheWindowIsShown)
+{
+    TTermine& w = open();
+    auto* calendar = child<TMarkCalendar>("Calendar1");
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, cellOfDay(*calendar, 11).center());
+    ASSERT_EQ(w.document().selectedDate(), dayNumber(2012, 5, 11));
+    const int evaluations = w.document().evaluationCount();
+
+    writeAll(programDir + "Pindor.ini.neu", "11.05.2012! Von draussen gespeichert\r\n");
+    ASSERT_TRUE(QFile::remove(programDir + "Pindor.ini"));
+    ASSERT_TRUE(QFile::rename(programDir + "Pindor.ini.neu", programDir + "Pindor.ini"));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.document().evaluationCount() > evaluations; }));
+    EXPECT_TRUE(treeTexts().contains("Von draussen gespeichert"));
+    EXPECT_EQ(w.document().selectedDate(), dayNumber(2012, 5, 11));
+
+    // A hidden window reads the files when it is activated again, not before.
+    w.hide();
+    QApplication::processEvents();
+    const int whileHidden = w.document().evaluationCount();
+    writeAll(programDir + "Pindor.ini", "11.05.2012! Waehrend verborgen\r\n");
+    QTest::qWait(1000);
+    EXPECT_EQ(w.document().evaluationCount(), whileHidden);
 }
 
 TEST_F(TTermineFilesTest, OnlyOneEditorAtATime)
