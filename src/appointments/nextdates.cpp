@@ -2,6 +2,7 @@
 
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
+#include "entryfields.h"
 #include "evaluation.h"
 #include "occurrences.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr std::int64_t FirstSpan = 64;
 constexpr int SpanGrowth = 4;
 // No search keeps more items than this: a long period far ahead would otherwise give millions.
-constexpr std::size_t ItemCeiling = 4096;
+constexpr std::size_t ItemCeiling = 1024;
 
 // A line as the evaluation reads it: its date line and its time of day.
 struct ReadLine {
@@ -85,8 +86,9 @@ std::vector<DateTime> datesIn(const ReadLine& read, DayNumber first, DayNumber l
 }
 
 // The first `count` dates from `today` on: the span searched grows until it holds them or
-// reaches the year 9999. A span that reaches the ceiling is narrowed again towards the longest
-// one known to hold fewer, so no earlier date is lost to the ceiling.
+// reaches the year 9999. A span that reaches the ceiling may lack an earlier date, so it is
+// narrowed: to the day of the `count`-th date it holds where that is shorter (the first dates lie
+// no later), else halfway towards the longest span known to hold fewer.
 std::vector<DateTime> firstDatesFrom(const ReadLine& read, DayNumber today, std::size_t count)
 {
     const std::int64_t longest = std::int64_t(MaxDay) - today + 1;
@@ -102,13 +104,23 @@ std::vector<DateTime> firstDatesFrom(const ReadLine& read, DayNumber today, std:
             dates.resize(std::min(dates.size(), count));
             return dates;
         }
-        if (full)
-            tooMany = span;
-        else
+        if (!full) {
             fewer = span;
-        span = tooMany ? fewer + std::max<std::int64_t>(1, (*tooMany - fewer) / 2)
-                       : std::min(span * SpanGrowth, longest);
+            span = tooMany ? fewer + std::max<std::int64_t>(1, (*tooMany - fewer) / 2)
+                           : std::min(span * SpanGrowth, longest);
+            continue;
+        }
+        tooMany = span;
+        const std::int64_t toCountth =
+            dates.size() >= count ? dates[count - 1].day() - std::int64_t(today) + 1 : span;
+        span = toCountth < span ? toCountth : fewer + std::max<std::int64_t>(1, (span - fewer) / 2);
     }
+}
+
+// A date or time field with some positions filled and some empty.
+bool halfFilled(QStringView field, QStringView empty)
+{
+    return field != empty && field.contains(u' ');
 }
 
 bool hasDateBefore(const ReadLine& read, DayNumber today)
@@ -155,6 +167,18 @@ QString nextDatesText(const NextDates& next)
             break;
     }
     return {};
+}
+
+QString nextDatesOfForm(const EntryForm& form, const VariableTable& variables, DayNumber today,
+                        int count)
+{
+    if ((form.dateVisible && halfFilled(form.date, EmptyDateField)) ||
+        halfFilled(form.time, EmptyTimeField))
+        return {};
+    const EntryOutcome outcome = composeEntryLine(form, today);
+    if (outcome.refused())
+        return {};
+    return nextDatesText(nextDates(outcome.line, variables, today, count));
 }
 
 }  // namespace pindor

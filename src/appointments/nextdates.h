@@ -5,6 +5,7 @@
 
 #include "appointmentline.h"
 #include "calendar/datetime.h"
+#include "entryline.h"
 
 #include <QString>
 #include <QStringView>
@@ -32,5 +33,12 @@ NextDates nextDates(QStringView line, const VariableTable& variables, DayNumber 
 // What the form shows: "Nächste Termine: " and the dates ("Do 24.12.2026, Fr 24.12.2027"),
 // "Dieser Termin liegt in der Vergangenheit", "ergibt keinen Termin", or nothing for a variable.
 QString nextDatesText(const NextDates& next);
+
+// What the form shows under its fields: the text of the first `count` dates of the line an add
+// of `form` would write. Empty while the form makes no line, and while the date or the time
+// field is half filled (the add completes a field before it composes, so the line it will write
+// is not known yet).
+QString nextDatesOfForm(const EntryForm& form, const VariableTable& variables, DayNumber today,
+                        int count);
 
 }  // namespace pindor

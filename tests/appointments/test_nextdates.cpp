@@ -260,4 +260,74 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Variable", {Outcome::Variable, {}}, ""}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
+// The form's fields as the user is typing them.
+EntryForm typed(int kind, const QString& date, const QString& text, const QString& time = "  :  ")
+{
+    EntryForm form;
+    form.kind = kind;
+    form.date = date;
+    form.text = text;
+    form.time = time;
+    form.offset = "+0";
+    return form;
+}
+
+EntryForm withOffset(EntryForm form, const QString& offset)
+{
+    form.offset = offset;
+    return form;
+}
+
+EntryForm withVariable(EntryForm form, const QString& name)
+{
+    form.dateVisible = false;
+    form.variable = name;
+    return form;
+}
+
+struct FormCase {
+    const char* name;
+    EntryForm form;
+    QString text;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NextDatesOfForm : public testing::TestWithParam<FormCase> {};
+
+TEST_P(NextDatesOfForm, AreThoseOfTheLineTheAddWouldWrite)
+{
+    EXPECT_EQ(nextDatesOfForm(GetParam().form, fileVariables(), Today, 2).toStdString(),
+              GetParam().text.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, NextDatesOfForm,
+    testing::Values(
+        FormCase{"Yearly", typed(0, "24.12.XXXX", "Heiligabend"),
+                 "N\u00e4chste Termine: Do 24.12.2026, Fr 24.12.2027"},
+        FormCase{"WithATime", typed(1, "24.12.2026", "Bescherung", "18:00"),
+                 "N\u00e4chste Termine: Do 24.12.2026"},
+        FormCase{"Cycle", withOffset(typed(5, "12.12.2026", "Tabletten"), "7"),
+                 "N\u00e4chste Termine: Sa 12.12.2026, Sa 19.12.2026"},
+        FormCase{"VariableInPlaceOfAHalfFilledDate",
+                 withOffset(withVariable(typed(3, "24.1 .    ", "Ostermontag"), "OSTERN"), "+1"),
+                 "N\u00e4chste Termine: Mo 29.03.2027"},
+        FormCase{"InThePast", typed(1, "16.03.2012", "Zahnarzt"),
+                 "Dieser Termin liegt in der Vergangenheit"},
+        FormCase{"NoDate", withOffset(typed(4, "20.12.2026", "Seminar"), "+0"),
+                 "ergibt keinen Termin"},
+        FormCase{"DateThatIsNone", typed(0, "31.02.XXXX", "Text"), ""},
+        FormCase{"DateHalfFilled", typed(0, "24.12.20  ", "Heiligabend"), ""},
+        FormCase{"DateEmpty", typed(0, "  .  .    ", "Heiligabend"), ""},
+        FormCase{"TimeHalfFilled", typed(1, "24.12.2026", "Bescherung", "18:  "), ""},
+        FormCase{"NoText", typed(0, "24.12.XXXX", " "), ""},
+        FormCase{"NoYearWhereTheKindNeedsOne", typed(1, "24.12.XXXX", "Heiligabend"), ""},
+        FormCase{"OffsetNotANumber", withOffset(typed(3, "24.12.2026", "Bericht"), "+"), ""},
+        FormCase{"NewVariable", typed(7, "12.09.2027", "Messe"), ""}),
+    [](const testing::TestParamInfo<FormCase>& info) { return info.param.name; });
+
 }  // namespace
