@@ -79,6 +79,7 @@ void EntryControls::setUp(QWidget* page)
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Tipp);
     layout->addWidget(createFields());
+    layout->addWidget(createNextDatesLine());
     layout->addWidget(createAddRow());
     layout->addStretch(1);
     layout->addWidget(createFileButtons());
@@ -136,6 +137,15 @@ QWidget* EntryControls::createFields()
     grid->addWidget(EditText, 4, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     return fields;
+}
+
+QLabel* EntryControls::createNextDatesLine()
+{
+    lbNextDates = label(QStringLiteral("lbNextDates"), QString());
+    lbNextDates->setWordWrap(true);
+    // Read by what it says, as it changes with every key; described by what it is.
+    lbNextDates->setAccessibleDescription(QStringLiteral("N\u00e4chste Termine"));
+    return lbNextDates;
 }
 
 void EntryControls::createDateAndTimeFields()

@@ -30,6 +30,7 @@ struct EntryControls {
     QComboBox* cNTMon = nullptr;
     QLabel* Label3 = nullptr;  // "Text"
     QLineEdit* EditText = nullptr;
+    QLabel* lbNextDates = nullptr;  // the next dates of the line being composed
     QPushButton* BtnOK = nullptr;
     QLabel* LBHint = nullptr;
     QLabel* lbFiles = nullptr;
@@ -43,6 +44,7 @@ struct EntryControls {
 
   private:
     QWidget* createFields();
+    QLabel* createNextDatesLine();
     void createDateAndTimeFields();
     QWidget* createMonthlyPanel();
     QWidget* createAddRow();

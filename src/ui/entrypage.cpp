@@ -5,6 +5,7 @@
 #include "appointments/entryfields.h"
 #include "appointments/entrykinds.h"
 #include "appointments/entryline.h"
+#include "appointments/nextdates.h"
 #include "appointments/textfile.h"
 #include "calendar/clock.h"
 #include "calendar/dateformat.h"
@@ -67,6 +68,15 @@ void EntryPage::connectControls()
     for (QComboBox* list : {entry_.ComboArt, entry_.tVariable})
         connect(list, &QComboBox::currentIndexChanged, this, &EntryPage::recheckHint);
 
+    // Connected after the handlers above, so that the date field's visibility is up to date.
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(entry_.NDate), static_cast<QLineEdit*>(entry_.NTime),
+          entry_.EditText, entry_.EditOffset})
+        connect(field, &QLineEdit::textChanged, this, &EntryPage::showNextDates);
+    for (QComboBox* list :
+         {entry_.ComboArt, entry_.tVariable, entry_.cNTWo, entry_.cNTTag, entry_.cNTMon})
+        connect(list, &QComboBox::currentIndexChanged, this, &EntryPage::showNextDates);
+
     connect(entry_.BtnOK, &QPushButton::clicked, this, &EntryPage::BtnOKClick);
     connect(entry_.Laden, &QPushButton::clicked, this, &EntryPage::loadFileRequested);
     connect(entry_.btNeueDatei, &QPushButton::clicked, this, &EntryPage::newFileRequested);
@@ -124,6 +134,7 @@ void EntryPage::pcNeuShow()
         entry_.cNTWo->setCurrentIndex(0);
         entry_.cNTTag->setCurrentIndex(0);
     }
+    showNextDates();
 }
 
 void EntryPage::FilesPrepare()
@@ -291,9 +302,8 @@ void EntryPage::BtnOKClick()
     emit addFinished(addEntry());
 }
 
-bool EntryPage::addEntry()
+EntryForm EntryPage::formValues() const
 {
-    showEntryHint({}, nullptr);
     EntryForm form;
     form.kind = chosenKind();
     form.dateVisible = !entry_.NDate->isHidden();
@@ -305,8 +315,20 @@ bool EntryPage::addEntry()
     form.weekday = entry_.cNTTag->currentIndex();
     form.text = entry_.EditText->text();
     form.time = entry_.NTime->fieldText();
+    return form;
+}
 
-    const EntryOutcome outcome = composeEntryLine(form, clock_.today());
+void EntryPage::showNextDates()
+{
+    constexpr int DatesShown = 5;
+    entry_.lbNextDates->setText(
+        nextDatesOfForm(formValues(), document_.lists().VariableList, clock_.today(), DatesShown));
+}
+
+bool EntryPage::addEntry()
+{
+    showEntryHint({}, nullptr);
+    const EntryOutcome outcome = composeEntryLine(formValues(), clock_.today());
     entry_.EditText->setText(outcome.form.text);
     entry_.EditOffset->setText(outcome.form.offset);
     if (outcome.refused()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appointments/entryline.h"
 #include "calendar/datetime.h"
 #include "entrycontrols.h"
 
@@ -31,6 +32,9 @@ class EntryPage : public QWidget {
     void ComboArtChange();
     // A new entry on `date`, with an empty text.
     void startNewEntry(DayNumber date);
+    // Shows the next dates of the line the fields make, with the variables of the document's
+    // lists: after every change of a field and of the lists.
+    void showNextDates();
 
   signals:
     // An add begins; addFinished tells whether a line was attempted, and lineAppended comes
@@ -57,6 +61,8 @@ class EntryPage : public QWidget {
     void BtnOKClick();
     // True when a line was composed and its write attempted.
     bool addEntry();
+    // What the fields hold, as the add reads them.
+    EntryForm formValues() const;
     void refuseEntry(QStringView id, QWidget* focus);
     // Shows the message `id` in LBHint (empty: clears it), remembering the control it is about.
     void showEntryHint(QStringView id, QWidget* about, const QStringList& args = {});

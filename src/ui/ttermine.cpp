@@ -151,6 +151,7 @@ void TTermine::connectDocument()
     connect(document, &AppointmentDocument::loadedFilesChanged, pcTermine,
             &PreviewPage::PopupPrepare);
     connect(document, &AppointmentDocument::listsChanged, this, &TTermine::showEvaluation);
+    connect(document, &AppointmentDocument::listsChanged, pcNeu, &EntryPage::showNextDates);
     connect(document, &AppointmentDocument::editorWatched, this, [this](bool watching) {
         if (watching)
             idleReset_->stop();

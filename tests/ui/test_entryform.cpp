@@ -893,4 +893,87 @@ TEST_F(EntryFormTest, EveryControlHasANameAndHelp)
     }
 }
 
+// ---- the next dates while typing ---------------------------------------------------------
+
+class EntryNextDatesTest : public EntryFormTest {
+  protected:
+    void SetUp() override
+    {
+        EntryFormTest::SetUp();
+        clock.set(DateTime::fromDay(dayNumber(2026, 12, 12), 12 * 60));  // a Saturday
+        writeAll(mainFile(), "28.03.2027=Ostern\r\n");
+    }
+
+    QLabel* nextDatesLine() { return child<QLabel>("lbNextDates"); }
+    QString nextDates() { return nextDatesLine()->text(); }
+};
+
+TEST_F(EntryNextDatesTest, YearlyLineShowsItsDatesAsSoonAsTheFieldsMakeIt)
+{
+    const QString christmasEves =
+        "Nächste Termine: Do 24.12.2026, Fr 24.12.2027, So 24.12.2028, Mo 24.12.2029, "
+        "Di 24.12.2030";
+    openEntryTab();
+    kinds()->setCurrentIndex(0);
+    typeInto(date(), "2412");
+    EXPECT_EQ(nextDates(), "") << "the date is half typed and there is no text";
+    typeKeys(date(), "xxxx");
+    EXPECT_EQ(nextDates(), "") << "there is no text";
+    typeInto(text(), "H");
+    EXPECT_EQ(nextDates(), christmasEves);
+
+    typeInto(time(), "18");
+    EXPECT_EQ(nextDates(), "") << "the time is half typed";
+    typeKeys(time(), "00");
+    EXPECT_EQ(nextDates(), christmasEves);
+
+    kinds()->setCurrentIndex(1);
+    EXPECT_EQ(nextDates(), "") << "a one-off appointment needs a year";
+    date()->clear();
+    typeInto(date(), "16032012");
+    EXPECT_EQ(nextDates(), "Dieser Termin liegt in der Vergangenheit");
+    date()->clear();
+    typeInto(date(), "31022027");
+    EXPECT_EQ(nextDates(), "") << "the form makes no line of a date that is none";
+
+    // Read by what it says, described by what it is.
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(nextDatesLine());
+    EXPECT_EQ(line->text(QAccessible::Name), nextDates());
+    EXPECT_EQ(line->text(QAccessible::Description), "Nächste Termine");
+}
+
+TEST_F(EntryNextDatesTest, MonthlyLineFollowsTheRuleChosen)
+{
+    openEntryTab();
+    kinds()->setCurrentIndex(6);
+    typeInto(date(), "01012026");
+    leave(date());
+    typeInto(text(), "Stammtisch");
+    EXPECT_EQ(nextDates(),
+              "Nächste Termine: Mo 04.01.2027, Mo 01.02.2027, Mo 01.03.2027, Mo 05.04.2027, "
+              "Mo 03.05.2027");
+    QTest::keyClick(child<QComboBox>("cNTWo"), Qt::Key_Down);
+    EXPECT_EQ(nextDates(),
+              "Nächste Termine: Mo 14.12.2026, Mo 11.01.2027, Mo 08.02.2027, Mo 08.03.2027, "
+              "Mo 12.04.2027");
+    QTest::keyClick(child<QComboBox>("cNTMon"), Qt::Key_End);
+    EXPECT_EQ(nextDates(),
+              "Nächste Termine: Mo 11.01.2027, Mo 10.01.2028, Mo 08.01.2029, Mo 14.01.2030, "
+              "Mo 13.01.2031");
+}
+
+TEST_F(EntryNextDatesTest, VariableLineCountsFromTheVariablesDateOfTheLatestLists)
+{
+    openEntryTab();
+    kinds()->setCurrentIndex(3);
+    variables()->setCurrentIndex(variables()->findText("OSTERN"));
+    replaceIn(offset(), "+1");
+    typeInto(text(), "Ostermontag");
+    EXPECT_EQ(nextDates(), "Nächste Termine: Mo 29.03.2027");
+
+    writeAll(mainFile(), "16.04.2028=Ostern\r\n");
+    window->document().reload();
+    EXPECT_EQ(nextDates(), "Nächste Termine: Mo 17.04.2028");
+}
+
 }  // namespace
