@@ -186,6 +186,13 @@ QString findingReason(FindingCode code)
     return QString::fromUtf8(codeText(code).reason);
 }
 
+QString findingsCountText(std::size_t count)
+{
+    if (count == 1)
+        return QStringLiteral("1 Zeile nicht verstanden");
+    return QStringLiteral("%1 Zeilen nicht verstanden").arg(count);
+}
+
 std::vector<FindingCode> dateLineFindings(const DateLine& line, const TimeSuffix& time)
 {
     std::vector<FindingCode> codes;

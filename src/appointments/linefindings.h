@@ -46,6 +46,9 @@ std::vector<FindingCode> dateLineFindings(const DateLine& line, const TimeSuffix
 // variable matched), when it looks like an intended entry or directive.
 std::optional<FindingCode> commentLineFinding(QStringView line);
 
+// "1 Zeile nicht verstanden", "3 Zeilen nicht verstanden".
+QString findingsCountText(std::size_t count);
+
 // The findings file by file (in the order each file was first reported) and line by line.
 void sortInFileOrder(std::vector<LineFinding>& findings);
 
