@@ -134,12 +134,17 @@ bool isNearDirective(QStringView line)
     const qsizetype wordStart = i;
     while (i < line.size() && line[i].unicode() < 0x80 && line[i].isLetter())
         ++i;
-    const QString word = line.sliced(wordStart, i - wordStart).toString().toUpper();
+    const qsizetype wordLength = i - wordStart;
     while (isBlank(charAt(line, i)))
         ++i;
     const QChar separator = charAt(line, i);
-    if (separator != u'=' && separator != u':')
+    // Most comment lines end here, before a word is copied.
+    constexpr qsizetype ShortestWord = 2;  // "US" for "USE"
+    constexpr qsizetype LongestWord = 5;   // "LOADD" for "LOAD"
+    if ((separator != u'=' && separator != u':') || wordLength < ShortestWord ||
+        wordLength > LongestWord)
         return false;
+    const QString word = line.sliced(wordStart, wordLength).toString().toUpper();
     return withinOneEdit(word, QLatin1StringView("LOAD")) ||
            withinOneEdit(word, QLatin1StringView("USE"));
 }
