@@ -1,5 +1,6 @@
 // The window tells of lines it did not understand and where each entry was written: the notice
-// under the tree and its list, "Datei bearbeiten" from that list, and the origin in an entry's hint.
+// under the tree and its list, "Datei bearbeiten" from that list, and the origin in an entry's
+// hint.
 #include "support/windowfixture.h"
 
 #include <QHelpEvent>
