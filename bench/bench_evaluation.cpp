@@ -25,7 +25,7 @@ struct BenchFile {
     }
 };
 
-EvaluationInput inputFor(const QString& dir, int lookup)
+EvaluationInput inputFor(const QString& dir, int lookup, bool collectFindings = false)
 {
     EvaluationInput input;
     input.today = dayNumber(2026, 12, 12);
@@ -33,13 +33,15 @@ EvaluationInput inputFor(const QString& dir, int lookup)
     input.lookup = lookup;
     input.sunrise = TSunrise{};
     input.programDir = dir + '/';
+    input.collectFindings = collectFindings;
     return input;
 }
 
-void evaluate(benchmark::State& state, const QByteArray& content, int lookup)
+void evaluate(benchmark::State& state, const QByteArray& content, int lookup,
+              bool collectFindings = false)
 {
     BenchFile file(content);
-    const EvaluationInput input = inputFor(file.dir.path(), lookup);
+    const EvaluationInput input = inputFor(file.dir.path(), lookup, collectFindings);
     EvaluationEffects effects;
     std::size_t items = 0;
     for (auto _ : state) {
@@ -59,6 +61,13 @@ void BM_EvaluateMixed(benchmark::State& state)
     evaluate(state, bench::generateAppointmentFile(int(state.range(0))), 6);
 }
 BENCHMARK(BM_EvaluateMixed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same with the lines not understood collected, as the window and `check` evaluate.
+void BM_EvaluateMixedWithFindings(benchmark::State& state)
+{
+    evaluate(state, bench::generateAppointmentFile(int(state.range(0))), 6, true);
+}
+BENCHMARK(BM_EvaluateMixedWithFindings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_EvaluateDailyCycleAtLargestLookup(benchmark::State& state)
 {

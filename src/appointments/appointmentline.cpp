@@ -118,12 +118,14 @@ qsizetype firstCharactersLength(QStringView text, qsizetype count)
     return i;
 }
 
-QString entryText(QStringView line, qsizetype start)
+void readText(QStringView line, qsizetype start, DateLine& entry)
 {
     if (start >= line.size())
-        return {};
+        return;
     const QStringView text = line.sliced(start);
-    return trimBlanksAndControls(text.first(firstCharactersLength(text, MaxTextLength))).toString();
+    const qsizetype kept = firstCharactersLength(text, MaxTextLength);
+    entry.text = trimBlanksAndControls(text.first(kept)).toString();
+    entry.textCut = kept < text.size() && !trimBlanksAndControls(text.sliced(kept)).isEmpty();
 }
 
 // The upper case of the character at i, written to out; returns how many units it took (1 or 2).
@@ -162,7 +164,7 @@ void readProject(QStringView line, DateLine& entry)
     const DigitRun digits = readDigits(line, FieldColumn);
     entry.hasOffset = !digits.empty();
     entry.offset = line[MarkerColumn] == u'-' ? -digits.value : digits.value;
-    entry.text = entryText(line, digits.end + 1);  // the separator is dropped
+    readText(line, digits.end + 1, entry);  // the separator is dropped
 }
 
 void readPeriod(QStringView line, DateLine& entry)
@@ -175,7 +177,7 @@ void readPeriod(QStringView line, DateLine& entry)
         entry.offset = lead == u'-' ? -digits.value : digits.value;
         entry.hasOffset = entry.offset != 0;
     }
-    entry.text = entryText(line, digits.end + 1);  // the separator is dropped
+    readText(line, digits.end + 1, entry);  // the separator is dropped
 }
 
 void readCycle(QStringView line, DateLine& entry)
@@ -183,7 +185,7 @@ void readCycle(QStringView line, DateLine& entry)
     const DigitRun digits = readDigits(line, FieldColumn);
     entry.hasOffset = !digits.empty();
     entry.offset = digits.value;
-    entry.text = entryText(line, digits.end);  // no separator: the text follows the digits
+    readText(line, digits.end, entry);  // no separator: the text follows the digits
 }
 
 void readMonthly(QStringView line, DateLine& entry, int rawYear)
@@ -196,7 +198,7 @@ void readMonthly(QStringView line, DateLine& entry, int rawYear)
         entry.interval = 1;
         entry.weekday = weekdayOf(dayNumber(rawYear, entry.month, entry.day));
         entry.monthlyValid = true;
-        entry.text = entryText(line, FieldColumn + 2);
+        readText(line, FieldColumn + 2, entry);
         return;
     }
 
@@ -210,7 +212,7 @@ void readMonthly(QStringView line, DateLine& entry, int rawYear)
         entry.weekday = *weekday;
         entry.monthlyValid = true;
     }
-    entry.text = entryText(line, FieldColumn + 3);
+    readText(line, FieldColumn + 3, entry);
 }
 
 void readVariable(QStringView line, DateLine& entry)
@@ -297,7 +299,7 @@ TimeSuffix cutTimeSuffix(QStringView& line)
     const std::optional<int> minutes = twoDigitNumber(line, at + marker.size() + 3);
     line.truncate(at);
     if (!hours || !minutes)
-        return {};
+        return {0, 0, true};
     return {*hours, *minutes};
 }
 
@@ -321,7 +323,15 @@ std::optional<WeekdayInMonth> DateLine::weekdayInMonth() const
     return weekdayInMonthAt(week, weekday);
 }
 
-std::optional<DateLine> parseDateLine(QStringView line)
+namespace {
+
+struct DateBlock {
+    int day = 0;
+    int month = 0;
+    int year = 0;  // as DateLine::year
+};
+
+std::optional<DateBlock> readDateBlock(QStringView line)
 {
     if (line.size() <= SecondDotColumn)
         return std::nullopt;
@@ -331,24 +341,39 @@ std::optional<DateLine> parseDateLine(QStringView line)
     const std::optional<int> month = twoDigitNumber(line, MonthColumn);
     if (!day || !month)
         return std::nullopt;
+    return DateBlock{*day, *month, readYear(line)};
+}
 
-    const int year = readYear(line);
-    const std::optional<LineKind> kind = kindOfMarker(charAt(line, MarkerColumn), year != 0);
+}  // namespace
+
+bool isDateBlockMissingYearForKind(QStringView line)
+{
+    const std::optional<DateBlock> block = readDateBlock(line);
+    return block && !kindOfMarker(charAt(line, MarkerColumn), block->year != 0);
+}
+
+std::optional<DateLine> parseDateLine(QStringView line)
+{
+    const std::optional<DateBlock> block = readDateBlock(line);
+    if (!block)
+        return std::nullopt;
+    const std::optional<LineKind> kind = kindOfMarker(charAt(line, MarkerColumn), block->year != 0);
     if (!kind)
         return std::nullopt;
 
     DateLine entry;
     entry.kind = *kind;
-    entry.day = *day;
-    entry.month = *month;
-    entry.year = year;
+    entry.day = block->day;
+    entry.month = block->month;
+    entry.year = block->year;
+    const int year = block->year;
     switch (entry.kind) {
         case LineKind::Yearly:
-            entry.text = entryText(line, MarkerColumn);
+            readText(line, MarkerColumn, entry);
             break;
         case LineKind::Once:
         case LineKind::Holiday:
-            entry.text = entryText(line, FieldColumn);
+            readText(line, FieldColumn, entry);
             break;
         case LineKind::Project:
             readProject(line, entry);

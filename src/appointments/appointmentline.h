@@ -66,11 +66,17 @@ struct DateLine {
 
     // The entry's text: at most 255 characters from the text column, trimmed.
     QString text;
+    // More than blanks stood behind those 255 characters and are lost.
+    bool textCut = false;
 };
 
 struct TimeSuffix {
     int hours = 0;
     int minutes = 0;
+    // "&time=" was there, but hours or minutes were no number: the entry has 00:00.
+    bool unread = false;
+    // 24:00 and later, or minute 60 and more: the entry yields nothing.
+    bool isTimeOfDay() const { return hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60; }
 };
 
 // "USE=" in columns 1 to 4 (any letter case): the path, the rest of the line unchanged.
@@ -92,6 +98,9 @@ std::optional<LoadDirective> loadDirective(QStringView line);
 
 // Reads the date block, the marker and the kind's fields. Empty for a comment.
 std::optional<DateLine> parseDateLine(QStringView line);
+// A date block whose marker selects a kind that needs a year, without a year
+// ("07.05.xxxx! Text"): parseDateLine takes it for a comment.
+bool isDateBlockMissingYearForKind(QStringView line);
 
 // The variables known so far, in order of definition, with a look-up that finds the first
 // variable whose name is a prefix of a line (compared in capitals, character by character).

@@ -30,6 +30,7 @@ void ClearLists(AppointmentLists& lists)
     lists.ResultList.shrink_to_fit();
     lists.VariableList.clear();
     lists.Origins.clear();
+    lists.Findings.clear();
 }
 
 EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup)
@@ -94,7 +95,7 @@ void Evaluation::Evaluate(const QString& fileName, const QString& label, bool to
     evaluateFile(fileName, relativeToProgramDir(fileName, input_.programDir), label, topLevel);
 }
 
-void Evaluation::evaluateFile(const QString& fileName, const QString& relativePath,
+bool Evaluation::evaluateFile(const QString& fileName, const QString& relativePath,
                               const QString& label, bool topLevel)
 {
     if (topLevel) {
@@ -112,7 +113,7 @@ void Evaluation::evaluateFile(const QString& fileName, const QString& relativePa
         effects_.statusText(catalogueMessage(u"NichtGefunden", {fileName}));
         effects_.marksDone();
         effects_.warningBeep();
-        return;
+        return false;
     }
     std::optional<QString> text = readFile(fileName);
     if (topLevel)
@@ -125,7 +126,9 @@ void Evaluation::evaluateFile(const QString& fileName, const QString& relativePa
         sortAndMark();
         if (leftOut_)
             effects_.message(catalogueMessage(u"ErrZuviele", {QString::number(input_.maxItems)}));
+        sortInFileOrder(lists_.Findings);
     }
+    return text.has_value();
 }
 
 std::optional<QString> Evaluation::readFile(const QString& path)
@@ -182,7 +185,7 @@ Evaluation::LineStep Evaluation::evaluateLine(QStringView line, OccurrenceContex
 {
     context.lineAsWritten = line;
     if (const auto usePath = useDirectivePath(line)) {
-        const LineStep step = switchMainFile(*usePath);
+        const LineStep step = switchMainFile(*usePath, context);
         if (step.kind != LineStep::Next)
             return step;
         line = line.sliced(4);
@@ -196,16 +199,31 @@ Evaluation::LineStep Evaluation::evaluateLine(QStringView line, OccurrenceContex
 Evaluation::LineStep Evaluation::evaluateEntry(QStringView line, OccurrenceContext& context)
 {
     if (const auto load = loadDirective(line)) {
-        includeFile(*load);
+        includeFile(*load, context);
         return nextUnlessEnded();
     }
     if (const auto dateLine = parseDateLine(line)) {
+        if (input_.collectFindings) {
+            for (const FindingCode code : dateLineFindings(*dateLine, context.time))
+                addFinding(code, context);
+        }
         context.origin = lists_.Origins.addLine(*context.relativePath, *context.fileText,
                                                 context.lineNumber, context.lineAsWritten);
         appendWithinCeiling(*dateLine, context);
         ++context.entryNumber;
+    } else if (input_.collectFindings) {
+        if (const auto code = commentLineFinding(line))
+            addFinding(*code, context);
     }
     return nextUnlessEnded();
+}
+
+void Evaluation::addFinding(FindingCode code, const OccurrenceContext& context)
+{
+    if (!input_.collectFindings)
+        return;
+    lists_.Findings.push_back(
+        {*context.relativePath, context.lineNumber, code, context.lineAsWritten.toString()});
 }
 
 void Evaluation::appendWithinCeiling(const DateLine& line, OccurrenceContext& context)
@@ -248,12 +266,14 @@ Evaluation::LineStep Evaluation::nextUnlessEnded() const
     return {passEnded_ || full_ ? LineStep::Stop : LineStep::Next, {}};
 }
 
-Evaluation::LineStep Evaluation::switchMainFile(const QString& path)
+Evaluation::LineStep Evaluation::switchMainFile(const QString& path,
+                                                const OccurrenceContext& context)
 {
     const auto resolved = resolveAppointmentPath(path, input_.programDir);
     if (!resolved) {
         effects_.message(
             catalogueMessage(u"ErrPFile", {QStringLiteral("USE=") + input_.programDir + path}));
+        addFinding(FindingCode::FileMissing, context);
         return {LineStep::Next, {}};
     }
     const QString absolute = QFileInfo(*resolved).absoluteFilePath();
@@ -264,8 +284,10 @@ Evaluation::LineStep Evaluation::switchMainFile(const QString& path)
     }
     mainFilesOfPass_.insert(absolute);
     std::optional<QString> text = readFile(*resolved);
-    if (!text)
+    if (!text) {
+        addFinding(FindingCode::FileUnreadable, context);
         return {LineStep::Next, {}};
+    }
 
     terminFile_ = *resolved;
     effects_.mainFileSwitched(QFileInfo(*resolved).fileName());
@@ -276,12 +298,13 @@ Evaluation::LineStep Evaluation::switchMainFile(const QString& path)
     return {LineStep::Restart, {relative, std::move(*text)}};
 }
 
-void Evaluation::includeFile(const LoadDirective& load)
+void Evaluation::includeFile(const LoadDirective& load, const OccurrenceContext& context)
 {
     const auto resolved = resolveAppointmentPath(load.path, input_.programDir);
     if (!resolved) {
         effects_.message(catalogueMessage(
             u"ErrPFile", {QStringLiteral("LOAD=") + input_.programDir + load.path}));
+        addFinding(FindingCode::FileMissing, context);
         return;
     }
     const QString relative = relativeToProgramDir(*resolved, input_.programDir);
@@ -292,11 +315,13 @@ void Evaluation::includeFile(const LoadDirective& load)
         // overflow the stack.
         effects_.message(catalogueMessage(
             u"ErrTiefe", {QDir::toNativeSeparators(*resolved), QString::number(MaxLoadDepth)}));
+        addFinding(FindingCode::LoadTooDeep, context);
         return;
     }
     loadedFiles_.append(relative);
     ++loadDepth_;
-    evaluateFile(*resolved, relative, load.label, false);
+    if (!evaluateFile(*resolved, relative, load.label, false))
+        addFinding(FindingCode::FileUnreadable, context);
     --loadDepth_;
 }
 

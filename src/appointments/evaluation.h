@@ -5,6 +5,7 @@
 #include "calendar/dates.h"
 #include "holidays.h"
 #include "itemorigins.h"
+#include "linefindings.h"
 #include "listenitem.h"
 #include "loadedfiles.h"
 #include "messages/messages.h"
@@ -26,6 +27,9 @@ struct AppointmentLists {
     VariableTable VariableList;           // in order of definition
     QStringList LoadedFiles;              // paths relative to the program's directory
     ItemOrigins Origins;                  // the file line or built-in kind of each item
+    // Lines read as comments or left without a date although they look like entries, in file
+    // order; only when the evaluation was asked to collect them.
+    std::vector<LineFinding> Findings;
 };
 
 // Frees every item, variable and origin (LoadedFiles is reset by the callers).
@@ -41,6 +45,8 @@ struct EvaluationInput {
     QString programDir;               // with trailing '/'
     // More occurrences than this are left out, with the message ErrZuviele.
     std::size_t maxItems = 10'000'000;
+    // Fill AppointmentLists::Findings; the result lists stay the same either way.
+    bool collectFindings = false;
 };
 
 // What an evaluation causes outside itself: the window implements it, the command-line tool
@@ -127,7 +133,8 @@ class Evaluation {
     };
 
     // `relativePath` is the path relative to the program's directory, as LoadedFiles holds it.
-    void evaluateFile(const QString& path, const QString& relativePath, const QString& label,
+    // False when the file could not be read.
+    bool evaluateFile(const QString& path, const QString& relativePath, const QString& label,
                       bool topLevel);
     // The text, or empty when the file cannot be read (reported).
     std::optional<QString> readFile(const QString& path);
@@ -145,8 +152,10 @@ class Evaluation {
     bool narrowWindow();
     // Restart with the new file; Stop when it was a main file of this pass already; Next when
     // the rest of the line is read on.
-    LineStep switchMainFile(const QString& path);
-    void includeFile(const LoadDirective& load);
+    LineStep switchMainFile(const QString& path, const OccurrenceContext& context);
+    void includeFile(const LoadDirective& load, const OccurrenceContext& context);
+    // Records a finding on the line being read, when findings are collected.
+    void addFinding(FindingCode code, const OccurrenceContext& context);
     LineStep nextUnlessEnded() const;
     void addSummerTime();
     void addHolidays();

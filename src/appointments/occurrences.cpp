@@ -36,11 +36,6 @@ TMarkTypeSet markOf(LineKind kind)
     return {};
 }
 
-bool isValidTime(const TimeSuffix& time)
-{
-    return time.hours >= 0 && time.hours < 24 && time.minutes >= 0 && time.minutes < 60;
-}
-
 // Appends items of one line; they all share the line's text unless a suffix differs.
 class LineOutput {
   public:
@@ -260,7 +255,7 @@ void appendVariable(const DateLine& line, const OccurrenceContext& context,
 void appendOccurrences(const DateLine& line, const OccurrenceContext& context,
                        std::vector<TListenItem>& items, VariableTable& variables)
 {
-    if (!isValidTime(context.time))
+    if (!context.time.isTimeOfDay())
         return;
     if (line.kind == LineKind::Variable) {
         appendVariable(line, context, variables);

@@ -76,6 +76,16 @@ void printVariables(const AppointmentLists& lists, QTextStream& out)
     }
 }
 
+// `check`: one line per finding, "file:line: code: reason: the line". 1 when there are any.
+int printFindings(const std::vector<LineFinding>& findings, QTextStream& out)
+{
+    for (const LineFinding& finding : findings) {
+        out << finding.file << ':' << finding.lineNumber << ": " << findingCodeName(finding.code)
+            << ": " << findingReason(finding.code) << ": " << finding.line << '\n';
+    }
+    return findings.empty() ? 0 : 1;
+}
+
 void printTree(const PreviewTree& tree, bool withStyles, QTextStream& out)
 {
     if (withStyles)
@@ -171,8 +181,9 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
 
     CliEffects effects(err);
     const DayNumber today = options.today.value_or(clock.today());
-    const EvaluationInput input =
+    EvaluationInput input =
         evaluationInput(settings, programDir, today, options.date.value_or(today));
+    input.collectFindings = options.format == CliFormat::Check;
 
     const SettingsCheck check = checkSettings(settings, programDir);
     if (check.coordinatesOutOfRange)
@@ -189,7 +200,7 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
         case CliFormat::Items:
             // Written as bytes straight to the stream's device, behind what is already there.
             out.flush();
-            printItems(lists.ResultList, *out.device());
+            printItems(lists.ResultList, *out.device(), options.origin ? &lists.Origins : nullptr);
             break;
         case CliFormat::Vars:
             printVariables(lists, out);
@@ -208,6 +219,8 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
         case CliFormat::Sun:
             printSun(input.selectedDate, *input.sunrise, effects, out);
             break;
+        case CliFormat::Check:
+            return printFindings(lists.Findings, out);
         case CliFormat::Ics:
             break;
     }

@@ -28,13 +28,15 @@ const FormatEntry Formats[] = {
     {"files", CliFormat::Files, "the files read by the evaluation"},
     {"sun", CliFormat::Sun, "day of the year, days left, sunrise, sunset, moon picture and hint"},
     {"ics", CliFormat::Ics, "the appointments from --from to --to as an iCalendar file"},
+    {"check", CliFormat::Check,
+     "the lines not understood: file:line: code: reason: the line (exit status 1 when any)"},
 };
 
 // Reads one option's value into the options; returns the error, empty when the value is good.
 using StoreValue = QString (*)(CliOptions&, const QString& option, const QString& value);
 
-// Options of the export go with `ics` only.
-enum class OptionUse { AnyFormat, IcsOnly };
+// Options of the export go with `ics` only, --origin with `items`.
+enum class OptionUse { AnyFormat, IcsOnly, ItemsOnly };
 
 struct OptionEntry {
     const char* name;
@@ -156,6 +158,12 @@ const OptionEntry Options[] = {
      [](CliOptions& o, const QString& n, const QString& v) {
          return storeIn(o.longitude, n, v, parseDecimal, -MaxLongitude, MaxLongitude);
      }},
+    {"origin", nullptr, "items: the file and line of each item as a last column",
+     [](CliOptions& o, const QString&, const QString&) {
+         o.origin = true;
+         return QString();
+     },
+     OptionUse::ItemsOnly},
     {"from", "YYYY-MM-DD", "ics: the first day exported (default: today)",
      [](CliOptions& o, const QString& n, const QString& v) {
          return store(o.from, n, v, parseIsoDate);
@@ -238,17 +246,19 @@ QString storeOptionValues(const QCommandLineParser& parser, CliOptions& options)
     return {};
 }
 
-// The export's options with another format would be ignored without a word.
+// The options of one format with another would be ignored without a word.
 QString checkOptionsFitFormat(const QCommandLineParser& parser, const CliOptions& options)
 {
-    if (options.format == CliFormat::Ics) {
-        if (options.from && options.to && *options.to < *options.from)
-            return QStringLiteral("--to must not be before --from");
-        return {};
-    }
+    if (options.format == CliFormat::Ics && options.from && options.to &&
+        *options.to < *options.from)
+        return QStringLiteral("--to must not be before --from");
     for (const OptionEntry& entry : Options) {
-        if (entry.use == OptionUse::IcsOnly && parser.isSet(QLatin1StringView(entry.name)))
+        if (!parser.isSet(QLatin1StringView(entry.name)))
+            continue;
+        if (entry.use == OptionUse::IcsOnly && options.format != CliFormat::Ics)
             return dashed(entry.name) + QStringLiteral(" goes with ics only");
+        if (entry.use == OptionUse::ItemsOnly && options.format != CliFormat::Items)
+            return dashed(entry.name) + QStringLiteral(" goes with items only");
     }
     return {};
 }
@@ -331,7 +341,8 @@ QString cliHelp()
         column(QStringLiteral("PINDOR_TODAY"), "YYYY-MM-DD: today's date instead of the system's");
     text += QStringLiteral(
         "\nExit status: 0 when the evaluation ran (missing files are messages), "
-        "1 when ics cannot write its file (the old file stays), 2 for a usage error.\n");
+        "1 when ics cannot write its file (the old file stays), 2 for a usage error.\n"
+        "check ends with 1 when it lists lines not understood, with 0 when there are none.\n");
     return text;
 }
 

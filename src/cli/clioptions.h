@@ -10,7 +10,7 @@
 
 namespace pindor {
 
-enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics };
+enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics, Check };
 
 // What the command line asks for: a run, or only the usage text or the version.
 enum class CliRequest { Run, Help, Version };
@@ -30,6 +30,8 @@ struct CliOptions {
     std::optional<bool> feastsUs;
     std::optional<double> latitude;
     std::optional<double> longitude;
+    // Only with `items`: the file and line each item comes from, as a last column.
+    bool origin = false;
     // Only with `ics`:
     std::optional<DayNumber> from;
     std::optional<DayNumber> to;

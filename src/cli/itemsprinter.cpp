@@ -166,9 +166,25 @@ char* writeLinePrefix(char* p, const TListenItem& item, DayColumn& days)
     return p;
 }
 
+// The room the origin column may take: its tab, the file's name as UTF-8, ':' and the number.
+qsizetype originSize(const ItemOrigin& origin)
+{
+    return 1 + 3 * origin.file.size() + 1 + 12;
+}
+
+char* writeOrigin(char* p, const ItemOrigin& origin)
+{
+    *p++ = '\t';
+    if (origin.kind != OriginKind::Line)
+        return p;
+    p = writeUtf8(p, origin.file);
+    *p++ = ':';
+    return writeNumber(p, origin.lineNumber, 1);
+}
+
 }  // namespace
 
-void printItems(const std::vector<TListenItem>& items, QIODevice& out)
+void printItems(const std::vector<TListenItem>& items, QIODevice& out, const ItemOrigins* origins)
 {
     DayColumn days;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
@@ -178,7 +194,9 @@ void printItems(const std::vector<TListenItem>& items, QIODevice& out)
         if (i + TextPrefetchDistance < items.size())
             __builtin_prefetch(items[i + TextPrefetchDistance].IDat.constData());
         const TListenItem& item = items[i];
-        const qsizetype needed = MaxPrefixSize + 3 * item.IDat.size() + 1;
+        const ItemOrigin origin = origins ? origins->at(item.Origin) : ItemOrigin{};
+        const qsizetype needed =
+            MaxPrefixSize + 3 * item.IDat.size() + (origins ? originSize(origin) : 0) + 1;
         if (used + needed > chunk.size()) {
             out.write(chunk.constData(), used);
             used = 0;
@@ -187,6 +205,8 @@ void printItems(const std::vector<TListenItem>& items, QIODevice& out)
         }
         char* p = writeLinePrefix(chunk.data() + used, item, days);
         p = writeUtf8(p, item.IDat);
+        if (origins)
+            p = writeOrigin(p, origin);
         *p++ = '\n';
         used = p - chunk.constData();
     }

@@ -173,8 +173,8 @@ void AppointmentDocument::evaluate()
 {
     sequenceRunning_ = true;
     ++evaluationCount_;
-    const EvaluationInput input =
-        evaluationInput(settings_, programDir_, clock_.today(), selectedDate_);
+    EvaluationInput input = evaluationInput(settings_, programDir_, clock_.today(), selectedDate_);
+    input.collectFindings = true;
     evaluateMainFile(input, lists_, TerminFile, *effects_);
     prepareLoadedFiles();
     // The files as just read are the state later changes are measured against.

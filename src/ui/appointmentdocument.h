@@ -84,6 +84,8 @@ class AppointmentDocument : public QObject {
     qint64 editorProcess() const { return EditorProcess; }
 
     const AppointmentLists& lists() const { return lists_; }
+    // The lines the last evaluation did not understand (listsChanged announces them too).
+    const std::vector<LineFinding>& findings() const { return lists_.Findings; }
     const QString& terminFile() const { return TerminFile; }
     QString mainFileRelative() const;
     const QString& programDir() const { return programDir_; }

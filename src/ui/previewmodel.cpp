@@ -65,7 +65,9 @@ QString statusText(int count, const PreviewInput& input)
 // entry line of its own.
 class TreeBuilder {
   public:
-    TreeBuilder(PreviewTree& tree, DayNumber today) : tree_(tree), today_(today) {}
+    TreeBuilder(PreviewTree& tree, DayNumber today, const ItemOrigins* origins)
+        : tree_(tree), today_(today), origins_(origins)
+    {}
 
     void add(const TListenItem& item)
     {
@@ -128,6 +130,8 @@ class TreeBuilder {
     // Periods (session marks) are shown but not counted.
     void countEntry(int node, const TListenItem& item)
     {
+        if (origins_)
+            tree_.nodes[node].origin = originText(origins_->at(item.Origin));
         tree_.nodes[node].style |= styleOf(item, today_);
         if (!item.MType.contains(mtSession))
             ++tree_.shownCount;
@@ -142,6 +146,7 @@ class TreeBuilder {
 
     PreviewTree& tree_;
     DayNumber today_;
+    const ItemOrigins* origins_;
     std::optional<DateTime> lastDate_;
     int currentNode_ = -1;  // the line new entry lines go under: a day or a time line
     int dayNode_ = -1;
@@ -188,7 +193,18 @@ QString monthCaption(DayNumber selectedDate)
     return formatDateTime(QStringLiteral("mmmm yyyy"), DateTime::fromDay(selectedDate));
 }
 
-PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input)
+QString originText(const ItemOrigin& origin)
+{
+    if (origin.kind != OriginKind::Line)
+        return {};
+    return QStringLiteral("%1, Zeile %2: %3")
+        .arg(origin.file)
+        .arg(origin.lineNumber)
+        .arg(origin.line);
+}
+
+PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input,
+                         const ItemOrigins* origins)
 {
     PreviewTree tree;
     tree.CapCurrDate = currentDateCaption(input.selectedDate, input.today);
@@ -199,7 +215,7 @@ PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const Previ
     auto it = std::lower_bound(
         resultList.begin(), resultList.end(), windowStart,
         [](const TListenItem& item, DateTime start) { return item.Datum < start; });
-    TreeBuilder builder(tree, input.today);
+    TreeBuilder builder(tree, input.today, origins);
     for (; it != resultList.end() && it->Datum <= windowEnd; ++it)
         builder.add(*it);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appointments/itemorigins.h"
 #include "appointments/listenitem.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ struct PreviewNode {
     std::uint8_t style = 0;
     int parent = -1;  // index of the parent node; -1 for a day line
     int depth = 0;    // 0 day line, 1 time or entry line, 2 entry line under a time line
+    // Where the line's entry was written ("Pindor.ini, Zeile 12: 26.05.1920%5K3 $5"); empty for
+    // day lines, built-in entries and a tree built without origins.
+    QString origin;
 };
 
 struct PreviewInput {
@@ -45,8 +49,14 @@ struct PreviewTree {
 };
 
 // Builds the preview from the sorted result list. Finds the first item of its range by binary
-// search, so the cost follows the items shown, not the length of the list.
-PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input);
+// search, so the cost follows the items shown, not the length of the list. With `origins` (the
+// evaluation's), each entry line names the line it comes from.
+PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input,
+                         const ItemOrigins* origins = nullptr);
+
+// "Pindor.ini, Zeile 12: 26.05.1920%5K3 $5": the file as the evaluation names it, the line
+// number and the line as written; empty for the built-in holidays and clock changes.
+QString originText(const ItemOrigin& origin);
 
 // The status texts at their widest (a five-digit count, two-digit days and months, 365 days),
 // so that a panel can be made wide enough for every count and range.

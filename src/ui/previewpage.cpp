@@ -8,6 +8,7 @@
 #include "calendar/markcalendar.h"
 #include "columnscrollarea.h"
 #include "dayofyearpanel.h"
+#include "findingsbutton.h"
 #include "helpcontext.h"
 #include "monthnavigator.h"
 #include "previewmodel.h"
@@ -66,9 +67,13 @@ PreviewPage::PreviewPage(const AppointmentDocument& document, const Clock& clock
     TreeErgebnis = new PreviewTreeView;
     navigator_ = new MonthNavigator(clock, sounds);
 
+    findingsNotice_ = new FindingsButton;
+    connect(findingsNotice_, &QPushButton::clicked, this, &PreviewPage::findingsRequested);
+
     auto* left = new QVBoxLayout;
     left->addWidget(CapCurrDate);
     left->addWidget(TreeErgebnis, 1);
+    left->addWidget(findingsNotice_, 0, Qt::AlignLeft);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -236,11 +241,17 @@ void PreviewPage::applyCoordinates()
 void PreviewPage::BuildTree()
 {
     const PreviewInput input{Calendar1->CalendarDate(), clock_.today(), Preview};
-    const PreviewTree tree = buildPreview(document_.lists().ResultList, input);
+    const PreviewTree tree =
+        buildPreview(document_.lists().ResultList, input, &document_.lists().Origins);
     TreeErgebnis->showTree(tree);
     CapCurrDate->setText(tree.CapCurrDate);
     Jahr->setText(tree.Jahr);
     emit treeStatus(tree.status);
+}
+
+void PreviewPage::showFindingsCount(std::size_t count)
+{
+    findingsNotice_->showCount(count);
 }
 
 // No "searching and sorting" hint here: no evaluation follows, the rebuild takes milliseconds,

@@ -11,6 +11,8 @@ class QMenu;
 
 namespace pindor {
 
+class FindingsButton;
+
 class AppointmentDocument;
 class Clock;
 class DayOfYearPanel;
@@ -38,6 +40,8 @@ class PreviewPage : public QWidget {
     void applySettings();
     // The tree of the selected date from the document's result list.
     void BuildTree();
+    // The notice under the tree of the document's lines not understood; hidden when none.
+    void showFindingsCount(std::size_t count);
     // The file entries of the pop-up menu from the document's loaded files.
     void PopupPrepare();
     // The month caption, drawn at once, before an evaluation.
@@ -63,6 +67,8 @@ class PreviewPage : public QWidget {
     void fileToEdit(const QString& relativeFile);
     // The logo asks for the help's start page.
     void helpRequested(int context);
+    // The notice of lines not understood was clicked or pressed: their list.
+    void findingsRequested();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +109,7 @@ class PreviewPage : public QWidget {
 
     QLabel* CapCurrDate = nullptr;
     PreviewTreeView* TreeErgebnis = nullptr;
+    FindingsButton* findingsNotice_ = nullptr;
     QLabel* Jahr = nullptr;
     TMarkCalendar* Calendar1 = nullptr;
     MonthNavigator* navigator_ = nullptr;

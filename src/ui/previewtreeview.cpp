@@ -55,6 +55,9 @@ void PreviewTreeView::showTree(const PreviewTree& tree)
         auto* item = new QTreeWidgetItem;
         item->setText(0, node.text);
         item->setData(0, StyleRole, int(node.style));
+        // An entry's hint says where it was written, below the tree's own hint.
+        if (!node.origin.isEmpty())
+            item->setToolTip(0, toolTip() + u'\n' + node.origin);
         if (node.parent >= 0 && node.parent < index)
             items[node.parent]->addChild(item);
         else

@@ -174,6 +174,7 @@ void TTermine::connectPages()
     connect(pcTermine, &PreviewPage::refreshRequested, &document_, &AppointmentDocument::refresh);
     connect(pcTermine, &PreviewPage::fileToEdit, &document_, &AppointmentDocument::openInEditor);
     connect(pcTermine, &PreviewPage::calendarExportRequested, this, &TTermine::exportCalendar);
+    connect(pcTermine, &PreviewPage::findingsRequested, this, &TTermine::showFindingsList);
     connect(idleReset_, &IdleReset::resetRequested, pcTermine, &PreviewPage::returnToToday);
 
     connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);
@@ -302,6 +303,7 @@ void TTermine::FormActivate()
 void TTermine::showEvaluation()
 {
     pcTermine->BuildTree();
+    updateFindings();
     if (!std::exchange(firstEvaluationShown_, true))
         emit firstEvaluationShown();
 }

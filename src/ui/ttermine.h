@@ -27,6 +27,7 @@ class PreviewPage;
 class ProcessLauncher;
 class Sounds;
 class StatusPanel;
+class FindingsDialog;
 class Ticks;
 class UrlOpener;
 struct CatalogueMessage;
@@ -133,6 +134,9 @@ class TTermine : public QMainWindow {
     void setStatusDate(const QString& text);
     void showDocumentMessage(const CatalogueMessage& message);
     void showMessage(QStringView id);
+    // The notice of lines not understood and its list, after every evaluation.
+    void updateFindings();
+    void showFindingsList();
 
     const TTermineServices services_;
     AppointmentDocument document_;
@@ -164,6 +168,7 @@ class TTermine : public QMainWindow {
     HelpRequests* helpRequests_ = nullptr;
     StatusPanel* statusPanel0_ = nullptr;
     StatusPanel* statusPanel1_ = nullptr;
+    FindingsDialog* findingsDialog_ = nullptr;  // made when first asked for
     QPushButton* Schliessen = nullptr;
     QWidget* footer_ = nullptr;
 };

@@ -49,6 +49,8 @@ LAST_DAY = datetime.date(3000, 12, 31)
 
 EXPORT_ONLY = {"--from", "--to", "--output", "--stamp"}
 EXPORT_SWITCHES = {"--holidays"}
+# Options of the other formats, which the comparison leaves out.
+OTHER_FORMATS_SWITCHES = {"--origin"}
 
 
 def split_args(args):
@@ -59,7 +61,7 @@ def split_args(args):
         if args[i] in EXPORT_ONLY:
             export[args[i]] = args[i + 1]
             i += 2
-        elif args[i] in EXPORT_SWITCHES:
+        elif args[i] in EXPORT_SWITCHES or args[i] in OTHER_FORMATS_SWITCHES:
             i += 1
         else:
             evaluation.append(args[i])

@@ -17,8 +17,13 @@ execute_process(
   RESULT_VARIABLE exit_code)
 # Paths of the case folder differ from machine to machine.
 string(REPLACE "${CASE_DIR}" "<home>" actual_err "${actual_err}")
-if(NOT exit_code EQUAL 0)
-  message(FATAL_ERROR "pindor-cli ended with ${exit_code}:\n${actual_err}")
+# A `status.<format>` file holds the exit status the run must end with, where it is not 0.
+set(expected_code 0)
+if(EXISTS ${CASE_DIR}/status.${FORMAT})
+  file(STRINGS ${CASE_DIR}/status.${FORMAT} expected_code)
+endif()
+if(NOT exit_code EQUAL expected_code)
+  message(FATAL_ERROR "pindor-cli ended with ${exit_code}, not ${expected_code}:\n${actual_err}")
 endif()
 file(READ ${CASE_DIR}/expected.${FORMAT} expected)
 if(NOT actual STREQUAL expected)

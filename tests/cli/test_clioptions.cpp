@@ -63,6 +63,13 @@ TEST(CliOptions, ListIsTheDefaultFormat)
 {
     EXPECT_EQ(parsed({}).format, CliFormat::List);
     EXPECT_EQ(parsed({"sun"}).format, CliFormat::Sun);
+    EXPECT_EQ(parsed({"check"}).format, CliFormat::Check);
+}
+
+TEST(CliOptions, OriginGoesWithItems)
+{
+    EXPECT_TRUE(parsed({"--origin", "items"}).origin);
+    EXPECT_FALSE(parsed({"items"}).origin);
 }
 
 TEST(CliOptions, BadArgumentsGiveAnError)
@@ -97,6 +104,10 @@ TEST(CliOptions, BadArgumentsGiveAnError)
         {"--stamp", "2026-12-01", "ics"},
         {"--stamp", "gestern", "ics"},
         {"--holidays=1", "ics"},
+        {"--origin"},
+        {"--origin", "check"},
+        {"--origin", "ics"},
+        {"--origin=1", "items"},
     };
     for (const QStringList& args : cases) {
         EXPECT_TRUE(std::holds_alternative<QString>(parseCliOptions(args)))
@@ -160,7 +171,10 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
         QByteArray stderrStart;  // one line when given
     };
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: pindor-cli [options] [list|items|tree|vars|files|sun|ics]\n", {}},
+        {{"--help"},
+         0,
+         "Usage: pindor-cli [options] [list|items|tree|vars|files|sun|ics|check]\n",
+         {}},
         {{"--version"}, 0, "pindor-cli " PINDOR_VERSION "\n", {}},
         {{"--date", "morgen"}, 2, {}, "pindor-cli: invalid value for --date: morgen; usage: "},
         {{"--date", "2012-02-30"}, 2, {}, "pindor-cli: invalid value for --date: 2012-02-30"},
@@ -169,6 +183,7 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
         {{"--today"}, 2, {}, "pindor-cli: missing value after '--today'; usage: "},
         {{"kalender"}, 2, {}, "pindor-cli: unknown argument: kalender; usage: "},
         {{"--output", "Pindor.ics"}, 2, {}, "pindor-cli: --output goes with ics only; usage: "},
+        {{"--origin", "tree"}, 2, {}, "pindor-cli: --origin goes with items only; usage: "},
         {{"--to", "2026-11-30", "--from", "2026-12-01", "ics"},
          2,
          {},
