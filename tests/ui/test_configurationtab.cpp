@@ -151,7 +151,7 @@ TEST_F(ConfigurationTabTest, PanelsInOrderWithTermineOpenAtStart)
     for (int i = 0; i < panels->count(); ++i)
         titles << panels->itemText(i);
     EXPECT_EQ(titles, (QStringList{"Vorschauliste", "Sonne und Mond", "Farben", "Programm-Fenster",
-                                   "Termine", "Feiertage"}));
+                                   "Termine", "Feiertage", "Erinnerungen"}));
     EXPECT_EQ(panels->currentIndex(), 4);
     EXPECT_TRUE(child<QWidget>("kfDType")->isVisible());
     EXPECT_FALSE(child<QWidget>("kfPreview")->isVisible());
@@ -190,7 +190,7 @@ TEST_F(ConfigurationTabTest, EveryControlHasANameAndTheKeyboardReachesEveryPanel
     auto* panels = child<QToolBox>("kfPanels");
     const auto headers = panels->findChildren<QAbstractButton*>(
         QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(headers.size(), 6);
+    ASSERT_EQ(headers.size(), 7);
     headers[0]->setFocus();
     QTest::keyClick(headers[0], Qt::Key_Space);
     EXPECT_EQ(panels->currentIndex(), 0);
