@@ -1,11 +1,11 @@
 #include "duereminders.h"
 
+#include "appointments/coveringinput.h"
 #include "appointments/itemsources.h"
 #include "calendar/dates.h"
 
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace pindor {
@@ -113,7 +113,8 @@ class ReminderMaker {
         reminder.date = item.Datum.day();
         reminder.minuteOfDay = item.Datum.hasTime() ? item.Datum.minuteOfDay() : -1;
         reminder.kind = kind;
-        reminder.text = item.IDat;
+        // Built-in holidays are padded with blanks for the tree's day line.
+        reminder.text = item.IDat.trimmed();
         reminder.daysAhead = daysAhead;
         reminder.id = idOf(reminder, source, count);
         reminders_.push_back(std::move(reminder));
@@ -151,14 +152,7 @@ ReminderDays reminderDays(const ReminderSettings& settings, const QDateTime& fro
 
 void coverDays(EvaluationInput& input, ReminderDays days)
 {
-    input.selectedDate = days.first;
-    // The window reaches Lookup months of 30.4375 days on each side, the year range Lookup div 12
-    // years.
-    const double months =
-        std::ceil((days.last + 1 - days.first) * 1440.0 / double(MinutesPerLookupMonth));
-    const int years = toYmd(days.last).year - toYmd(days.first).year;
-    const double lookup = std::max({double(input.lookup), months, 12.0 * years});
-    input.lookup = int(std::min(lookup, double(MaxLookup)));
+    input = evaluationCovering(input, days.first, days.last, MaxLookup);
 }
 
 std::vector<Reminder> dueReminders(const AppointmentLists& lists, const ReminderSettings& settings,

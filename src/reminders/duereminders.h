@@ -18,7 +18,7 @@ struct Reminder {
     DayNumber date = 0;    // the entry's day
     int minuteOfDay = -1;  // the entry's time of day, -1 without
     ReminderKind kind = ReminderKind::AllDay;
-    QString text;  // the entry's text as the preview tree shows it
+    QString text;  // the entry's text as the preview tree shows it, without blanks around it
     // The same after a re-read of unchanged files: the entry's file and line as written, its
     // day and time, and for an announcement ahead of the day how far ahead.
     QString id;
@@ -46,8 +46,8 @@ std::vector<Reminder> dueReminders(const AppointmentLists& lists, const Reminder
 ReminderDays reminderDays(const ReminderSettings& settings, const QDateTime& from,
                           const QDateTime& to);
 
-// Moves the evaluation's selected date and widens its Lookup so that its window and year range
-// hold every item of `days` (never narrower than the Lookup it holds).
+// Moves the evaluation's selected date and sets its Lookup so that its window and year range
+// hold every item of `days`.
 void coverDays(EvaluationInput& input, ReminderDays days);
 
 // "timed", "allday", "birthday", "holiday", "clockchange".
