@@ -16,9 +16,20 @@ constexpr qint64 SecondsPerMinute = 60;
 // A real day of lead time ends up to two calendar days later where the clock is put back.
 constexpr int DaysALeadReaches = 2;
 
+// The moment the local clock shows that day and time; where the clock is put back and shows it
+// twice, the first time, so that nothing is announced late.
 QDateTime localMoment(DayNumber day, int minuteOfDay)
 {
-    return QDateTime(DateTime::fromDay(day).toQDate(), QTime(minuteOfDay / 60, minuteOfDay % 60));
+    const QDate date = DateTime::fromDay(day).toQDate();
+    const QTime time(minuteOfDay / 60, minuteOfDay % 60);
+    const QDateTime moment(date, time);
+    const int putBack = moment.addDays(-1).offsetFromUtc() - moment.offsetFromUtc();
+    if (putBack > 0) {
+        const QDateTime earlier = moment.addSecs(-putBack);
+        if (earlier.date() == date && earlier.time() == time)
+            return earlier;
+    }
+    return moment;
 }
 
 DayNumber dayOf(const QDateTime& moment)
