@@ -8,7 +8,7 @@ namespace pindor {
 
 namespace {
 
-DayNumber dayOf(const QDateTime& moment)
+DayNumber dayNumberOf(const QDateTime& moment)
 {
     return DateTime::fromQDate(moment.date()).day();
 }
@@ -62,7 +62,7 @@ bool ReminderScheduler::announceDue(const QDateTime& now, const ReminderQuery& q
         }
     }
 
-    const DayNumber today = dayOf(now);
+    const DayNumber today = dayNumberOf(now);
     if (missed.size() == 1)
         onTime.insert(onTime.begin(), missed.front());
     else if (!missed.empty())
@@ -71,8 +71,7 @@ bool ReminderScheduler::announceDue(const QDateTime& now, const ReminderQuery& q
         announceOne(r, today);
     for (const Reminder& r : snoozed)
         announceOne(r, today);
-    const bool changed =
-        !onTime.empty() || !missed.empty() || !snoozed.empty() || state_.handledUntil != now;
+    const bool changed = !onTime.empty() || !missed.empty() || !snoozed.empty();
     state_.handledUntil = now;
     if (changed)
         state_.prune();
@@ -135,6 +134,17 @@ std::vector<QString> ReminderScheduler::idsOf(const QString& key) const
 {
     const auto it = notifications_.find(key);
     return it == notifications_.end() ? std::vector<QString>{} : it->second;
+}
+
+std::optional<DayNumber> ReminderScheduler::dayOf(const QString& key) const
+{
+    const std::vector<QString> ids = idsOf(key);
+    if (ids.empty())
+        return std::nullopt;
+    const auto it = state_.records.find(ids.front());
+    if (it == state_.records.end())
+        return std::nullopt;
+    return it->second.reminder.date;
 }
 
 bool ReminderScheduler::snooze(const QString& key, const QDateTime& now)

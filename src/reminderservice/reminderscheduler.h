@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace pindor {
@@ -31,7 +32,8 @@ class ReminderScheduler {
     // Announces everything due up to `now` that has not been dealt with: reminders on time one by
     // one; missed ones one by one, or several as one "Verpasst" notification; snoozes that ran
     // out. The first run ever starts at the beginning of `now`'s day and announces from before
-    // `now` only the reminders without a time of day. True when the state changed.
+    // `now` only the reminders without a time of day. True when anything was announced: the
+    // handled moment alone need not be saved, since every announced reminder is recorded.
     bool announceDue(const QDateTime& now, const ReminderQuery& query);
     // Lets everything up to `now` pass unannounced (reminders are switched off). True when the
     // state changed.
@@ -40,6 +42,8 @@ class ReminderScheduler {
     // invalid when there is none.
     QDateTime nextDue(const QDateTime& now, const ReminderQuery& query) const;
 
+    // The day "Anzeigen" opens for a notification of this run (its earliest reminder's day).
+    std::optional<DayNumber> dayOf(const QString& key) const;
     // "In 10 Minuten erinnern": the reminders of the notification come back at `now` + 10
     // minutes. False for a key this run did not announce.
     bool snooze(const QString& key, const QDateTime& now);

@@ -1,10 +1,13 @@
 #pragma once
 
 // Stand-in for the due rule until it is merged.
+#include "appointments/evaluation.h"
 #include "calendar/datetime.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 namespace pindor {
 
@@ -16,6 +19,7 @@ struct ReminderSettings {
     bool holidays = false;
     bool tray = false;
 };
+ReminderSettings remindersOf(const Settings& settings);
 
 enum class ReminderKind { Timed, AllDay, Birthday, Holiday, ClockChange };
 
@@ -23,9 +27,22 @@ struct Reminder {
     QDateTime due;
     DayNumber date = 0;
     int minuteOfDay = -1;
-    ReminderKind kind = ReminderKind::Timed;
+    ReminderKind kind = ReminderKind::AllDay;
     QString text;
     QString id;
+    int daysAhead = 0;
+    bool operator==(const Reminder&) const = default;
 };
+
+struct ReminderDays {
+    DayNumber first = 0;
+    DayNumber last = -1;
+};
+
+std::vector<Reminder> dueReminders(const AppointmentLists& lists, const ReminderSettings& settings,
+                                   const QDateTime& from, const QDateTime& to);
+ReminderDays reminderDays(const ReminderSettings& settings, const QDateTime& from,
+                          const QDateTime& to);
+void coverDays(EvaluationInput& input, ReminderDays days);
 
 }  // namespace pindor

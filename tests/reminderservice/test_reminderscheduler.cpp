@@ -89,8 +89,8 @@ TEST(ReminderScheduler, AnnouncesEachReminderOnceAtItsMoment)
     EXPECT_EQ(summaries(s.notifier), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
     EXPECT_EQ(s.notifier.shown[0].key, QStringLiteral("post"));
     // Waking again, or early for the same moment, repeats nothing.
-    s.scheduler->announceDue(at(10, 10, 0, 1), query);
-    s.scheduler->announceDue(at(10, 10, 5), query);
+    EXPECT_FALSE(s.scheduler->announceDue(at(10, 10, 0, 1), query));
+    EXPECT_FALSE(s.scheduler->announceDue(at(10, 10, 5), query));
     EXPECT_EQ(s.notifier.shown.size(), 1u);
     EXPECT_EQ(s.scheduler->nextDue(at(10, 10, 5), query), at(10, 14, 30));
 }
@@ -129,6 +129,7 @@ TEST(ReminderScheduler, SeveralMissedRemindersComeAsOneNotification)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("11. 10.00 Uhr  Post abholen")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("11. 14.30 Uhr  Zahnarzt")));
     EXPECT_EQ(n.day, Day10[0].date);
+    EXPECT_EQ(s.scheduler->dayOf(n.key), Day10[0].date);
 
     // "Erledigt" on the summary acknowledges all three.
     EXPECT_TRUE(s.scheduler->acknowledge(n.key));
