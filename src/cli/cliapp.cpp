@@ -1,5 +1,6 @@
 #include "cliapp.h"
 
+#include "duecommand.h"
 #include "itemsprinter.h"
 
 #include "appointments/evaluation.h"
@@ -182,6 +183,11 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
     QString terminFile = check.mainFile.path;
     if (options.format == CliFormat::Ics)
         return exportCalendar(options, settings, clock, input, terminFile, effects, out, err);
+    if (options.format == CliFormat::Due) {
+        printDueReminders(settings.reminders, input, terminFile, *options.dueFrom, *options.dueTo,
+                          effects, out);
+        return 0;
+    }
     AppointmentLists lists;
     evaluateMainFile(input, lists, terminFile, effects);
 
@@ -209,6 +215,7 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
             printSun(input.selectedDate, *input.sunrise, effects, out);
             break;
         case CliFormat::Ics:
+        case CliFormat::Due:
             break;
     }
     return 0;

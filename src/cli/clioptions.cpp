@@ -28,13 +28,16 @@ const FormatEntry Formats[] = {
     {"files", CliFormat::Files, "the files read by the evaluation"},
     {"sun", CliFormat::Sun, "day of the year, days left, sunrise, sunset, moon picture and hint"},
     {"ics", CliFormat::Ics, "the appointments from --from to --to as an iCalendar file"},
+    {"due", CliFormat::Due,
+     "the reminders due from --from to --to (YYYY-MM-DDTHH:MM, local time, --to not included): "
+     "YYYY-MM-DD HH:MM, kind (timed, allday, birthday, holiday, clockchange), text"},
 };
 
 // Reads one option's value into the options; returns the error, empty when the value is good.
 using StoreValue = QString (*)(CliOptions&, const QString& option, const QString& value);
 
-// Options of the export go with `ics` only.
-enum class OptionUse { AnyFormat, IcsOnly };
+// Options of the export go with `ics` only, its span also with `due`.
+enum class OptionUse { AnyFormat, IcsOnly, IcsOrDue };
 
 struct OptionEntry {
     const char* name;
@@ -61,6 +64,26 @@ std::optional<DayNumber> parseIsoDate(const QString& text)
     if (!date.isValid() || text.size() != 10)
         return std::nullopt;
     return dayNumberFromQDate(date);
+}
+
+// A moment of local time to the minute: "2026-12-14T09:45".
+std::optional<QDateTime> parseLocalMinute(const QString& text)
+{
+    const QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd'T'HH:mm"));
+    if (!moment.isValid() || text.size() != 16 || moment.date().year() < MinYear)
+        return std::nullopt;
+    return moment;
+}
+
+// --from and --to: days for `ics`, moments for `due`; which one is known once the format is.
+QString storeSpanEnd(std::optional<DayNumber>& day, std::optional<QDateTime>& moment,
+                     const QString& option, const QString& value)
+{
+    if (value.size() > 10)
+        moment = parseLocalMinute(value);
+    else
+        day = parseIsoDate(value);
+    return day || moment ? QString() : invalidValue(option, value);
 }
 
 // A moment in UTC to the second: "2026-12-12T08:00:00Z".
@@ -156,16 +179,17 @@ const OptionEntry Options[] = {
      [](CliOptions& o, const QString& n, const QString& v) {
          return storeIn(o.longitude, n, v, parseDecimal, -MaxLongitude, MaxLongitude);
      }},
-    {"from", "YYYY-MM-DD", "ics: the first day exported (default: today)",
+    {"from", "YYYY-MM-DD", "ics: the first day exported (default: today); due: YYYY-MM-DDTHH:MM",
      [](CliOptions& o, const QString& n, const QString& v) {
-         return store(o.from, n, v, parseIsoDate);
+         return storeSpanEnd(o.from, o.dueFrom, n, v);
      },
-     OptionUse::IcsOnly},
-    {"to", "YYYY-MM-DD", "ics: the last day exported (default: Lookup months after --from)",
+     OptionUse::IcsOrDue},
+    {"to", "YYYY-MM-DD",
+     "ics: the last day exported (default: Lookup months after --from); due: YYYY-MM-DDTHH:MM",
      [](CliOptions& o, const QString& n, const QString& v) {
-         return store(o.to, n, v, parseIsoDate);
+         return storeSpanEnd(o.to, o.dueTo, n, v);
      },
-     OptionUse::IcsOnly},
+     OptionUse::IcsOrDue},
     {"output", "FILE", "ics: the file to write, replaced in one step (default: stdout)",
      [](CliOptions& o, const QString&, const QString& v) {
          o.output = v;
@@ -238,19 +262,36 @@ QString storeOptionValues(const QCommandLineParser& parser, CliOptions& options)
     return {};
 }
 
+// The span of `due`: both ends, as moments.
+QString checkDueSpan(const CliOptions& options)
+{
+    if (options.from || options.to || !options.dueFrom || !options.dueTo)
+        return QStringLiteral("due needs --from and --to as YYYY-MM-DDTHH:MM");
+    if (*options.dueTo < *options.dueFrom)
+        return QStringLiteral("--to must not be before --from");
+    return {};
+}
+
 // The export's options with another format would be ignored without a word.
 QString checkOptionsFitFormat(const QCommandLineParser& parser, const CliOptions& options)
 {
     if (options.format == CliFormat::Ics) {
+        if (options.dueFrom || options.dueTo)
+            return QStringLiteral("ics takes --from and --to as YYYY-MM-DD");
         if (options.from && options.to && *options.to < *options.from)
             return QStringLiteral("--to must not be before --from");
         return {};
     }
     for (const OptionEntry& entry : Options) {
-        if (entry.use == OptionUse::IcsOnly && parser.isSet(QLatin1StringView(entry.name)))
-            return dashed(entry.name) + QStringLiteral(" goes with ics only");
+        const bool fits = entry.use == OptionUse::AnyFormat ||
+                          (entry.use == OptionUse::IcsOrDue && options.format == CliFormat::Due);
+        if (!fits && parser.isSet(QLatin1StringView(entry.name))) {
+            const char* formats = entry.use == OptionUse::IcsOnly ? " goes with ics only"
+                                                                  : " goes with ics and due only";
+            return dashed(entry.name) + QLatin1StringView(formats);
+        }
     }
-    return {};
+    return options.format == CliFormat::Due ? checkDueSpan(options) : QString();
 }
 
 QString storeFormat(const QStringList& positional, CliOptions& options)

@@ -10,7 +10,7 @@
 
 namespace pindor {
 
-enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics };
+enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics, Due };
 
 // What the command line asks for: a run, or only the usage text or the version.
 enum class CliRequest { Run, Help, Version };
@@ -36,6 +36,9 @@ struct CliOptions {
     QString output;  // empty: stdout
     bool holidays = false;
     std::optional<QDateTime> stamp;  // DTSTAMP, UTC
+    // With `due`: --from and --to as moments of local time.
+    std::optional<QDateTime> dueFrom;
+    std::optional<QDateTime> dueTo;
 };
 
 // The parsed options, or a one-line usage error. Numbers outside what the settings hold are

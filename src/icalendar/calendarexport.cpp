@@ -1,5 +1,6 @@
 #include "calendarexport.h"
 
+#include "appointments/coveringinput.h"
 #include "calendar/dates.h"
 #include "eventuids.h"
 #include "icalwriter.h"
@@ -171,16 +172,7 @@ ExportSpan defaultExportSpan(DayNumber first, int lookup)
 EvaluationInput exportEvaluationInput(EvaluationInput base, ExportSpan span)
 {
     span.last = std::max(span.first, std::min(span.last, lastExportableDay()));
-    const std::int64_t minutesToEnd =
-        (std::int64_t(span.last) - span.first) * MinutesPerDay + MinutesPerDay - 1;
-    const std::int64_t monthsToEnd =
-        (minutesToEnd + MinutesPerLookupMonth - 1) / MinutesPerLookupMonth;
-    const std::int64_t monthsForYears =
-        12 * std::int64_t(toYmd(span.last).year - toYmd(span.first).year);
-    base.selectedDate = span.first;
-    base.lookup =
-        int(std::clamp<std::int64_t>(std::max(monthsToEnd, monthsForYears), 1, MaxLookup));
-    return base;
+    return evaluationCovering(base, span.first, span.last, MaxLookup);
 }
 
 QByteArray localTimeZoneId()

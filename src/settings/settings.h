@@ -12,6 +12,18 @@ namespace pindor {
 
 class IniFile;
 
+// The desktop reminders of the section [Reminders]: off unless the user switches them on.
+struct ReminderSettings {
+    bool active = false;
+    int leadMinutes = 15;   // a timed entry is announced this long before its time; 0 allowed
+    int allDayHour = 8;     // entries without a time of day are announced at this hour, 0..23
+    int birthdayDays = 0;   // yearly entries are announced this many days ahead too; 0: on the day
+    bool holidays = false;  // holidays and the summer-time changes are announced too
+    bool tray = false;      // the reminder service shows an icon in the tray
+
+    bool operator==(const ReminderSettings&) const = default;
+};
+
 // Every value of PDRStart.ini as read, with the reading rules of the settings table applied
 // (defaults for missing, unreadable or out-of-range values). Field names are the keys; the
 // initial values are the keys' defaults.
@@ -51,13 +63,17 @@ struct Settings {
     bool IcsActive = false;
     QString IcsFile;
 
+    // [Reminders]
+    ReminderSettings reminders;
+
     bool operator==(const Settings&) const = default;
 };
 
-// The two sections of the file.
+// The sections of the file.
 inline constexpr QStringView SectionStart = u"Start";
 inline constexpr QStringView SectionSun = u"Sun";
 inline constexpr QStringView SectionICalendar = u"iCalendar";
+inline constexpr QStringView SectionReminders = u"Reminders";
 
 // Preview is never more than a year.
 constexpr int MaxPreview = 365;
@@ -65,6 +81,10 @@ constexpr int MaxPreview = 365;
 constexpr int MaxLookup = 999999;
 // The longest idle reset a timer holds: its interval is Resettime x 1000 milliseconds in an int.
 constexpr int MaxResettime = 2147483;
+// The longest lead time of a reminder: a day.
+constexpr int MaxReminderLead = 1440;
+// The farthest a birthday is announced ahead: a year.
+constexpr int MaxBirthdayDays = 365;
 
 // Reads the settings file; a missing or unreadable file gives the defaults. Never fails.
 // Section and key names compare case-insensitively; a value that does not read as its type

@@ -18,6 +18,7 @@ using enum ControlKind;
 constexpr QStringView Start = SectionStart;
 constexpr QStringView Sun = SectionSun;
 constexpr QStringView ICalendar = SectionICalendar;
+constexpr QStringView Reminders = SectionReminders;
 // Window edges beyond this lie outside any screen; larger values (30000 grows the window past
 // gigabytes) read as the default.
 constexpr int MaxWindowExtent = 9999;
@@ -350,6 +351,60 @@ constexpr std::array<SettingRow, SettingKeyCount> Table{{
      .control = Text,
      .controlName = "kfIcsFile",
      .caption = u"iCalendar-Datei"},
+    {.key = ReminderActive,
+     .section = Reminders,
+     .name = u"Active",
+     .writtenName = u"Active",
+     .member = &ReminderSettings::active,
+     .control = Check,
+     .controlName = "kfReminderActive",
+     .caption = u"Erinnerungen als Desktop-Benachrichtigung"},
+    {.key = ReminderLead,
+     .section = Reminders,
+     .name = u"Lead",
+     .writtenName = u"Lead",
+     .member = &ReminderSettings::leadMinutes,
+     .lowest = 0,
+     .highest = MaxReminderLead,
+     .control = Number,
+     .controlName = "kfReminderLead",
+     .caption = u"Vorlaufzeit (Minuten)"},
+    {.key = ReminderAllDayHour,
+     .section = Reminders,
+     .name = u"AllDayHour",
+     .writtenName = u"AllDayHour",
+     .member = &ReminderSettings::allDayHour,
+     .lowest = 0,
+     .highest = 23,
+     .control = Number,
+     .controlName = "kfReminderAllDayHour",
+     .caption = u"Uhrzeit f\u00fcr ganzt\u00e4gige Termine (Stunde)"},
+    {.key = ReminderBirthdayDays,
+     .section = Reminders,
+     .name = u"BirthdayDays",
+     .writtenName = u"BirthdayDays",
+     .member = &ReminderSettings::birthdayDays,
+     .lowest = 0,
+     .highest = MaxBirthdayDays,
+     .control = Number,
+     .controlName = "kfReminderBirthdayDays",
+     .caption = u"Geburtstage und Jahrestage im Voraus (Tage)"},
+    {.key = ReminderHolidays,
+     .section = Reminders,
+     .name = u"Holidays",
+     .writtenName = u"Holidays",
+     .member = &ReminderSettings::holidays,
+     .control = Check,
+     .controlName = "kfReminderHolidays",
+     .caption = u"An Feiertage und die Zeitumstellung erinnern"},
+    {.key = ReminderTray,
+     .section = Reminders,
+     .name = u"Tray",
+     .writtenName = u"Tray",
+     .member = &ReminderSettings::tray,
+     .control = Check,
+     .controlName = "kfReminderTray",
+     .caption = u"Symbol im Infobereich anzeigen"},
 }};
 #pragma GCC diagnostic pop
 
@@ -498,6 +553,14 @@ void readSetting(const SettingRow& row, const QString& text, Settings& settings)
                    [&](std::optional<int> Settings::*member) {
                        settings.*member = integerInRange(row, text);
                    },
+                   [&](bool ReminderSettings::*member) {
+                       if (const auto value = parseInteger(text))
+                           settings.reminders.*member = *value != 0;
+                   },
+                   [&](int ReminderSettings::*member) {
+                       if (const auto value = integerInRange(row, text))
+                           settings.reminders.*member = *value;
+                   },
                },
                row.member);
 }
@@ -519,6 +582,10 @@ QString fieldText(const SettingRow& row, const Settings& settings)
                 const auto value = settings.*member;
                 return value ? number(*value) : QString();
             },
+            [&](bool ReminderSettings::*member) {
+                return QString(settings.reminders.*member ? u'1' : u'0');
+            },
+            [&](int ReminderSettings::*member) { return number(settings.reminders.*member); },
         },
         row.member);
 }

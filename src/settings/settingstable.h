@@ -47,14 +47,22 @@ enum class SettingKey {
     Offset,
     IcsActive,
     IcsFile,
+    ReminderActive,
+    ReminderLead,
+    ReminderAllDayHour,
+    ReminderBirthdayDays,
+    ReminderHolidays,
+    ReminderTray,
 };
-constexpr int SettingKeyCount = int(SettingKey::IcsFile) + 1;
+constexpr int SettingKeyCount = int(SettingKey::ReminderTray) + 1;
 
 // Where a key's value lives in Settings. The member's type is the key's type: a colour is a
 // std::uint32_t, a window edge a std::optional<int> that stays empty when the key is missing.
+// The reminders' keys live in Settings::reminders.
 using SettingMember =
     std::variant<bool Settings::*, int Settings::*, std::uint32_t Settings::*, double Settings::*,
-                 QString Settings::*, std::optional<int> Settings::*>;
+                 QString Settings::*, std::optional<int> Settings::*, bool ReminderSettings::*,
+                 int ReminderSettings::*>;
 
 // What a save does with a key, given the text its field holds.
 enum class WriteRule {

@@ -8,6 +8,22 @@
 
 namespace pindor {
 
+namespace {
+
+// The entry that starts `program` with `arguments` in the program's folder.
+DesktopEntry autostartEntry(const ProgramFiles& program, const QStringList& arguments)
+{
+    return {program.executable, arguments, QFileInfo(program.executable).absolutePath(),
+            program.icon};
+}
+
+bool writeAutostartEntry(const QString& folder, const QString& name, const DesktopEntry& entry)
+{
+    return QDir().mkpath(folder) && writeDesktopEntry(folder + name, entry, false);
+}
+
+}  // namespace
+
 QString autostartFolder(bool currentUser, const XdgPlaces& places)
 {
     const QString base = currentUser ? places.configHome() : places.systemConfigDir();
@@ -24,12 +40,40 @@ QString toggleAutostart(bool currentUser, bool once, const ProgramFiles& program
     if (QFileInfo::exists(path))
         return QFile::remove(path) ? QStringLiteral("LAutoDel") : QStringLiteral("LAutoFail");
 
-    DesktopEntry entry{
-        program.executable, {}, QFileInfo(program.executable).absolutePath(), program.icon};
+    QStringList arguments;
     if (once)
-        entry.arguments << QStringLiteral("/once");
-    const bool written = QDir().mkpath(folder) && writeDesktopEntry(path, entry, false);
+        arguments << QStringLiteral("/once");
+    const bool written =
+        writeAutostartEntry(folder, AutostartEntryName, autostartEntry(program, arguments));
     return written ? QStringLiteral("LAutoOK") : QStringLiteral("LAutoNo");
+}
+
+ProgramFiles reminderService(const ProgramFiles& program)
+{
+    const QString folder = QFileInfo(program.executable).absolutePath();
+    return {folder + u'/' + ReminderServiceName, program.icon};
+}
+
+bool reminderServiceAutostarts(bool currentUser, const XdgPlaces& places)
+{
+    const QString folder = autostartFolder(currentUser, places);
+    return !folder.isEmpty() && QFileInfo::exists(folder + ReminderServiceEntryName);
+}
+
+QString setReminderServiceAutostart(bool start, bool currentUser, const ProgramFiles& program,
+                                    const XdgPlaces& places)
+{
+    const QString folder = autostartFolder(currentUser, places);
+    if (folder.isEmpty())
+        return start ? QStringLiteral("LAutoNo") : QString();
+    const QString path = folder + ReminderServiceEntryName;
+    if (!start) {
+        const bool gone = !QFileInfo::exists(path) || QFile::remove(path);
+        return gone ? QString() : QStringLiteral("LAutoFail");
+    }
+    const DesktopEntry entry = autostartEntry(reminderService(program), {});
+    return writeAutostartEntry(folder, ReminderServiceEntryName, entry) ? QString()
+                                                                        : QStringLiteral("LAutoNo");
 }
 
 }  // namespace pindor

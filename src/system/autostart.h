@@ -9,6 +9,9 @@ namespace pindor {
 
 // The name of the autostart entry: the application's title.
 inline const QString AutostartEntryName = QStringLiteral("Pindor.desktop");
+// The reminder service: its executable beside the program's and its own autostart entry.
+inline const QString ReminderServiceName = QStringLiteral("pindor-reminders");
+inline const QString ReminderServiceEntryName = QStringLiteral("pindor-reminders.desktop");
 
 // The autostart folder of the user ($XDG_CONFIG_HOME/autostart/) or of every user (the system's
 // configuration folder, /etc/xdg/autostart/), with a trailing '/'; empty when it cannot be
@@ -20,5 +23,16 @@ QString autostartFolder(bool currentUser, const XdgPlaces& places);
 // tells the result: LAutoOK, LAutoDel, LAutoFail or LAutoNo.
 QString toggleAutostart(bool currentUser, bool once, const ProgramFiles& program,
                         const XdgPlaces& places);
+
+// The reminder service of the program: the executable of that name in the program's folder,
+// with the program's icon.
+ProgramFiles reminderService(const ProgramFiles& program);
+// Whether the autostart folder holds the reminder service's entry.
+bool reminderServiceAutostarts(bool currentUser, const XdgPlaces& places);
+// Writes the reminder service's autostart entry (`start`) or removes it, validated and written
+// like the program's own. Empty when done, else the identifier of the message that tells the
+// failure: LAutoNo (not written) or LAutoFail (not removed).
+QString setReminderServiceAutostart(bool start, bool currentUser, const ProgramFiles& program,
+                                    const XdgPlaces& places);
 
 }  // namespace pindor

@@ -110,6 +110,10 @@ ConfigurationTab::ConfigurationTab(Sounds& sounds, QWidget* parent)
          HelpTopic::AppointmentSettings,
          {NewDefault, OnlyOne, File, AllowEdit, IcsActive, IcsFile}},
         {QStringLiteral("Feiertage"), HelpTopic::HolidaySettings, {ShowFeasts, FeastsD, FeastsUS}},
+        {QStringLiteral("Erinnerungen"),
+         HelpTopic::Configuration,
+         {ReminderActive, ReminderLead, ReminderAllDayHour, ReminderBirthdayDays, ReminderHolidays,
+          ReminderTray}},
     };
     for (const Panel& panel : panels)
         panels_->addItem(createPanel(panel), panel.title);

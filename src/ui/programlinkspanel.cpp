@@ -53,10 +53,18 @@ ProgramLinksPanel::ProgramLinksPanel(MessageBoxes& messages, ProgramLinkSetup se
                           QStringLiteral("Das Programm startet mit der Anmeldung am Desktop"));
     kfAutoOnce = control(new QCheckBox(QStringLiteral("nur einmal pro Tag")), "kfAutoOnce",
                          QStringLiteral("Pro Tag nur einmal den Autostart auswerten"));
+    kfAutoReminders =
+        control(new QCheckBox(QStringLiteral("Erinnerungsdienst bei der Anmeldung starten")),
+                "kfAutoReminders",
+                QStringLiteral("Der Erinnerungsdienst meldet f\u00e4llige Termine als "
+                               "Desktop-Benachrichtigung, auch wenn Pindor geschlossen ist"));
     kfStart = control(new QPushButton(QStringLiteral("\u00c4ndern")), "kfStart",
                       QStringLiteral("Verkn\u00fcpfung \u00e4ndern (eintragen oder l\u00f6schen)"));
     connect(kfAutoEntry, &QPushButton::clicked, this, &ProgramLinksPanel::kfAutoEntryClick);
     connect(kfStart, &QPushButton::clicked, this, &ProgramLinksPanel::kfStartClick);
+    connect(kfAutoReminders, &QCheckBox::clicked, this, &ProgramLinksPanel::kfAutoRemindersClick);
+    connect(kfAutoUser, &QCheckBox::toggled, this, &ProgramLinksPanel::showReminderServiceEntry);
+    showReminderServiceEntry();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -65,6 +73,7 @@ ProgramLinksPanel::ProgramLinksPanel(MessageBoxes& messages, ProgramLinkSetup se
     autostartRow->addWidget(kfAutoEntry);
     autostartRow->addWidget(kfAutoOnce, 1);
     layout->addLayout(autostartRow);
+    layout->addWidget(kfAutoReminders);
     layout->addWidget(createLinkPlaces());
     layout->addWidget(kfStart, 0, Qt::AlignLeft);
     layout->addStretch(1);
@@ -99,6 +108,22 @@ void ProgramLinksPanel::kfAutoEntryClick()
 {
     showResult(toggleAutostart(kfAutoUser->isChecked(), kfAutoOnce->isChecked(), setup_.program,
                                XdgPlaces(setup_.environment)));
+}
+
+void ProgramLinksPanel::kfAutoRemindersClick(bool start)
+{
+    const QString failure = setReminderServiceAutostart(
+        start, kfAutoUser->isChecked(), setup_.program, XdgPlaces(setup_.environment));
+    // After a failure the box shows again what is on disk.
+    showReminderServiceEntry();
+    if (!failure.isEmpty())
+        showResult(failure);
+}
+
+void ProgramLinksPanel::showReminderServiceEntry()
+{
+    kfAutoReminders->setChecked(
+        reminderServiceAutostarts(kfAutoUser->isChecked(), XdgPlaces(setup_.environment)));
 }
 
 void ProgramLinksPanel::kfStartClick()

@@ -30,17 +30,21 @@ class ProgramLinksPanel : public QWidget {
     ProgramLinksPanel(MessageBoxes& messages, ProgramLinkSetup setup, QWidget* parent = nullptr);
 
     void kfAutoEntryClick();
+    void kfAutoRemindersClick(bool start);
     void kfStartClick();
 
   private:
     QGroupBox* createLinkPlaces();
     void showResult(const QString& id);
+    // The reminder box shows whether the chosen autostart folder holds the service's entry.
+    void showReminderServiceEntry();
 
     MessageBoxes& messages_;
     const ProgramLinkSetup setup_;
     QCheckBox* kfAutoUser = nullptr;
     QPushButton* kfAutoEntry = nullptr;
     QCheckBox* kfAutoOnce = nullptr;
+    QCheckBox* kfAutoReminders = nullptr;
     QGroupBox* kfLinksto = nullptr;
     QButtonGroup* linkPlaces_ = nullptr;
     QPushButton* kfStart = nullptr;

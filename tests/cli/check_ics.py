@@ -159,9 +159,10 @@ def main():
     env = case_environment(options.home)
     evaluation, export = split_args(case_args)
     today = datetime.date.fromisoformat(option_value(evaluation, "--today"))
-    first = datetime.date.fromisoformat(export.get("--from", today.isoformat()))
+    # `due` gives its span as moments: their days.
+    first = datetime.date.fromisoformat(export.get("--from", today.isoformat())[:10])
     default_last = first + datetime.timedelta(days=min(365, (datetime.date.max - first).days))
-    last = datetime.date.fromisoformat(export.get("--to", default_last.isoformat()))
+    last = datetime.date.fromisoformat(export.get("--to", default_last.isoformat())[:10])
     last = min(last, LAST_DAY)
 
     base = [options.cli, "--home", options.home] + evaluation

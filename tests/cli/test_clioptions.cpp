@@ -41,6 +41,15 @@ TEST(CliOptions, ReadsEveryOption)
     EXPECT_DOUBLE_EQ(*o.longitude, 8.25);
 }
 
+TEST(CliOptions, DueTakesItsSpanAsMomentsOfLocalTime)
+{
+    const CliOptions o = parsed({"--from", "2026-12-14T09:45", "--to", "2026-12-15T00:00", "due"});
+    EXPECT_EQ(o.format, CliFormat::Due);
+    EXPECT_EQ(o.dueFrom, QDateTime(QDate(2026, 12, 14), QTime(9, 45)));
+    EXPECT_EQ(o.dueTo, QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    EXPECT_FALSE(o.from || o.to);
+}
+
 TEST(CliOptions, ReadsTheOptionsOfTheExport)
 {
     const CliOptions o =
@@ -145,7 +154,8 @@ TEST(CliOptions, TheHelpNamesEveryOptionAndFormat)
           "--to YYYY-MM-DD", "--output FILE", "--holidays ",       "--stamp YYYY-MM-DDTHH:MM:SSZ",
           "--help",          "--version",     "  list ",           "  items ",
           "  tree ",         "  vars ",       "  files ",          "  sun ",
-          "  ics ",          "PINDOR_HOME",   "PINDOR_TODAY"}) {
+          "  ics ",          "  due ",        "PINDOR_HOME",       "PINDOR_TODAY",
+          "YYYY-MM-DDTHH:MM"}) {
         EXPECT_TRUE(help.contains(QLatin1StringView(name))) << name;
     }
 }
@@ -160,7 +170,10 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
         QByteArray stderrStart;  // one line when given
     };
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: pindor-cli [options] [list|items|tree|vars|files|sun|ics]\n", {}},
+        {{"--help"},
+         0,
+         "Usage: pindor-cli [options] [list|items|tree|vars|files|sun|ics|due]\n",
+         {}},
         {{"--version"}, 0, "pindor-cli " PINDOR_VERSION "\n", {}},
         {{"--date", "morgen"}, 2, {}, "pindor-cli: invalid value for --date: morgen; usage: "},
         {{"--date", "2012-02-30"}, 2, {}, "pindor-cli: invalid value for --date: 2012-02-30"},
@@ -173,6 +186,42 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
          2,
          {},
          "pindor-cli: --to must not be before --from; usage: "},
+        {{"--from", "2026-12-14T25:00", "--to", "2026-12-15T00:00", "due"},
+         2,
+         {},
+         "pindor-cli: invalid value for --from: 2026-12-14T25:00; usage: "},
+        {{"--from", "2026-12-14T10:00", "--to", "2026-12-15 00:00", "due"},
+         2,
+         {},
+         "pindor-cli: invalid value for --to: 2026-12-15 00:00; usage: "},
+        {{"--from", "2026-12-14T10:00:00", "--to", "2026-12-15T00:00", "due"},
+         2,
+         {},
+         "pindor-cli: invalid value for --from: 2026-12-14T10:00:00; usage: "},
+        {{"--from", "2026-12-14", "--to", "2026-12-15", "due"},
+         2,
+         {},
+         "pindor-cli: due needs --from and --to as YYYY-MM-DDTHH:MM; usage: "},
+        {{"--from", "2026-12-14T10:00", "due"},
+         2,
+         {},
+         "pindor-cli: due needs --from and --to as YYYY-MM-DDTHH:MM; usage: "},
+        {{"--from", "2026-12-14T10:00", "--to", "2026-12-14T09:59", "due"},
+         2,
+         {},
+         "pindor-cli: --to must not be before --from; usage: "},
+        {{"--from", "2026-12-14T10:00", "--to", "2026-12-15T00:00", "ics"},
+         2,
+         {},
+         "pindor-cli: ics takes --from and --to as YYYY-MM-DD; usage: "},
+        {{"--from", "2026-12-14T10:00", "list"},
+         2,
+         {},
+         "pindor-cli: --from goes with ics and due only; usage: "},
+        {{"--output", "x.ics", "--from", "2026-12-14T10:00", "--to", "2026-12-15T00:00", "due"},
+         2,
+         {},
+         "pindor-cli: --output goes with ics only; usage: "},
     };
     for (const Case& c : cases) {
         const QString name = c.args.join(' ');

@@ -81,8 +81,12 @@ TEST(SettingsTable, RowsDescribeEveryKeyOnce)
         EXPECT_EQ(&settingRow(table[i].key), &table[i]);
         EXPECT_EQ(table[i].name.compare(table[i].writtenName, Qt::CaseInsensitive), 0)
             << "one key, whatever its letter case: " << table[i].name.toString().toStdString();
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(table[i].name.toString(), table[j].name.toString());
+        // Sections have keys of the same name ("Active" of [iCalendar] and of [Reminders]).
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(table[i].section.compare(table[j].section, Qt::CaseInsensitive) == 0 &&
+                         table[i].name.compare(table[j].name, Qt::CaseInsensitive) == 0)
+                << table[i].name.toString().toStdString();
+        }
     }
 }
 

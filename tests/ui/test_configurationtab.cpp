@@ -151,7 +151,7 @@ TEST_F(ConfigurationTabTest, PanelsInOrderWithTermineOpenAtStart)
     for (int i = 0; i < panels->count(); ++i)
         titles << panels->itemText(i);
     EXPECT_EQ(titles, (QStringList{"Vorschauliste", "Sonne und Mond", "Farben", "Programm-Fenster",
-                                   "Termine", "Feiertage"}));
+                                   "Termine", "Feiertage", "Erinnerungen"}));
     EXPECT_EQ(panels->currentIndex(), 4);
     EXPECT_TRUE(child<QWidget>("kfDType")->isVisible());
     EXPECT_FALSE(child<QWidget>("kfPreview")->isVisible());
@@ -190,7 +190,7 @@ TEST_F(ConfigurationTabTest, EveryControlHasANameAndTheKeyboardReachesEveryPanel
     auto* panels = child<QToolBox>("kfPanels");
     const auto headers = panels->findChildren<QAbstractButton*>(
         QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(headers.size(), 6);
+    ASSERT_EQ(headers.size(), 7);
     headers[0]->setFocus();
     QTest::keyClick(headers[0], Qt::Key_Space);
     EXPECT_EQ(panels->currentIndex(), 0);
@@ -524,4 +524,79 @@ TEST_F(ConfigurationTabTest, ArrowKeysStepAWholeNumberWithinItsRange)
     QTest::keyClick(field, Qt::Key_Down);
     EXPECT_EQ(field->text(), QStringLiteral("4"));
     EXPECT_FALSE(shownWrong("kfFontSize"));
+}
+
+TEST_F(ConfigurationTabTest, RemindersAreSavedInTheirSectionAndShownAgain)
+{
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Erinnerungen"));
+    click("kfReminderActive");
+    type("kfReminderLead", QStringLiteral("0"));
+    type("kfReminderAllDayHour", QStringLiteral("23"));
+    type("kfReminderBirthdayDays", QStringLiteral("365"));
+    click("kfReminderHolidays");
+    click("kfReminderTray");
+    save();
+
+    const std::pair<const char*, const char*> keys[] = {
+        {"Active", "1"},         {"Lead", "0"},     {"AllDayHour", "23"},
+        {"BirthdayDays", "365"}, {"Holidays", "1"}, {"Tray", "1"},
+    };
+    for (const auto& [key, value] : keys)
+        EXPECT_EQ(stored(u"Reminders", QString::fromLatin1(key)), QString::fromLatin1(value))
+            << key;
+    const ReminderSettings expected{.active = true,
+                                    .leadMinutes = 0,
+                                    .allDayHour = 23,
+                                    .birthdayDays = 365,
+                                    .holidays = true,
+                                    .tray = true};
+    EXPECT_EQ(readSettings(iniPath()).reminders, expected);
+}
+
+TEST_F(ConfigurationTabTest, RemindersOfTheFileFillThePanelAndOffRemovesTheSwitch)
+{
+    writeAll(iniPath(),
+             "[Reminders]\r\nActive=1\r\nLead=45\r\nAllDayHour=7\r\nBirthdayDays=2\r\n"
+             "Holidays=1\r\nTray=0\r\n");
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Erinnerungen"));
+    EXPECT_TRUE(child<QCheckBox>("kfReminderActive")->isChecked());
+    EXPECT_EQ(child<QLineEdit>("kfReminderLead")->text(), "45");
+    EXPECT_EQ(child<QLineEdit>("kfReminderAllDayHour")->text(), "7");
+    EXPECT_EQ(child<QLineEdit>("kfReminderBirthdayDays")->text(), "2");
+    EXPECT_TRUE(child<QCheckBox>("kfReminderHolidays")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("kfReminderTray")->isChecked());
+
+    click("kfReminderActive");
+    type("kfReminderLead", QStringLiteral("15"));
+    save();
+    // Off and the default lead time are what a missing key means.
+    EXPECT_EQ(stored(u"Reminders", u"Active"), std::nullopt);
+    EXPECT_EQ(stored(u"Reminders", u"Lead"), std::nullopt);
+    EXPECT_EQ(stored(u"Reminders", u"AllDayHour"), QStringLiteral("7"));
+    EXPECT_FALSE(readSettings(iniPath()).reminders.active);
+}
+
+TEST_F(ConfigurationTabTest, ReminderFieldsOfferTheirRangesOnly)
+{
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Erinnerungen"));
+    const struct {
+        const char* field;
+        const char* text;
+        bool wrong;
+    } cases[] = {
+        {"kfReminderLead", "1440", false},       {"kfReminderLead", "1441", true},
+        {"kfReminderLead", "-1", true},          {"kfReminderAllDayHour", "0", false},
+        {"kfReminderAllDayHour", "24", true},    {"kfReminderBirthdayDays", "365", false},
+        {"kfReminderBirthdayDays", "366", true},
+    };
+    for (const auto& c : cases) {
+        type(c.field, QString::fromLatin1(c.text));
+        EXPECT_EQ(shownWrong(c.field), c.wrong) << c.field << " " << c.text;
+    }
 }

@@ -210,6 +210,9 @@ TEST_F(ProgramLinksPanelTest, ProgramInAFolderNamedInNoUtf8IsRefused)
     click("kfStart");
     EXPECT_EQ(lastMessage(), box("LPNo"));
     EXPECT_FALSE(QFile::exists(home + "/.local/share/applications/pindor.desktop"));
+    clickIndicator(child<QCheckBox>("kfAutoReminders"));
+    EXPECT_EQ(lastMessage(), box("LAutoNo"));
+    EXPECT_FALSE(QFile::exists(home + "/.config/autostart/pindor-reminders.desktop"));
 }
 
 TEST_F(ProgramLinksPanelTest, ProgramInAFolderWithPercentStartsThroughEnv)
@@ -220,6 +223,78 @@ TEST_F(ProgramLinksPanelTest, ProgramInAFolderWithPercentStartsThroughEnv)
     EXPECT_EQ(lastMessage(), box("LAutoOK"));
     const QByteArray entry = readAll(userAutostart());
     EXPECT_TRUE(entry.contains("\nExec=env \"/opt/100%% Pindor/pindor\"\n")) << entry.constData();
+}
+
+TEST_F(ProgramLinksPanelTest, ReminderServiceBoxWritesAndRemovesItsEntry)
+{
+    const QString config = dir.path() + "/config";
+    environment.insert("XDG_CONFIG_HOME", config);
+    const QString entryPath = config + "/autostart/pindor-reminders.desktop";
+    open();
+    auto* box = child<QCheckBox>("kfAutoReminders");
+    EXPECT_FALSE(box->isChecked());
+
+    clickIndicator(box);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(box->isChecked());
+    const QByteArray entry = readAll(entryPath);
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/Mein Pindor/pindor-reminders\"\n"))
+        << entry.constData();
+    EXPECT_TRUE(entry.contains("\nPath=/opt/Mein Pindor\n"));
+    EXPECT_FALSE(QFile::exists(config + "/autostart/Pindor.desktop"))
+        << "the program's own entry is another one";
+
+    clickIndicator(box);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(QFile::exists(entryPath));
+}
+
+TEST_F(ProgramLinksPanelTest, ReminderServiceBoxShowsTheEntryOfTheChosenFolder)
+{
+    QDir().mkpath(home + "/.config/autostart");
+    testing_support::writeAll(home + "/.config/autostart/pindor-reminders.desktop", {});
+    open();
+    auto* box = child<QCheckBox>("kfAutoReminders");
+    EXPECT_TRUE(box->isChecked());
+    clickIndicator(child<QCheckBox>("kfAutoUser"));
+    EXPECT_FALSE(box->isChecked()) << "no entry in the system's folder";
+    clickIndicator(box);
+    EXPECT_TRUE(QFile::exists(dir.path() + "/etc/xdg/autostart/pindor-reminders.desktop"));
+    clickIndicator(child<QCheckBox>("kfAutoUser"));
+    EXPECT_TRUE(box->isChecked());
+}
+
+// A failure is told as for the program's entry, and the box shows what is on disk.
+TEST_F(ProgramLinksPanelTest, ReminderServiceBoxFailsLikeTheProgramsEntry)
+{
+    struct Case {
+        const char* why;
+        bool entryThere;  // the box removes it
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no autostart folder can be made", false, "LAutoNo"},
+        {"the entry cannot be removed", true, "LAutoFail"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        QTemporaryDir config;
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        if (c.entryThere) {
+            // A folder with something in it stands where the entry is: it cannot be removed.
+            QDir().mkpath(config.path() + "/autostart/pindor-reminders.desktop/x");
+        } else {
+            // Nothing can be made below a plain file, not even by root.
+            testing_support::writeAll(config.path() + "/autostart", "a file, no folder");
+        }
+        open();
+        auto* service = child<QCheckBox>("kfAutoReminders");
+        EXPECT_EQ(service->isChecked(), c.entryThere);
+        clickIndicator(service);
+        EXPECT_EQ(lastMessage(), box(c.message));
+        EXPECT_EQ(service->isChecked(), c.entryThere);
+    }
 }
 
 TEST_F(ProgramLinksPanelTest, ControlsAreNamedAndStartFromTheirDefaults)

@@ -1,0 +1,20 @@
+#include "duecommand.h"
+
+#include "reminders/duereminders.h"
+
+namespace pindor {
+
+void printDueReminders(const ReminderSettings& settings, EvaluationInput input, QString terminFile,
+                       const QDateTime& from, const QDateTime& to, EvaluationEffects& effects,
+                       QTextStream& out)
+{
+    coverDays(input, reminderDays(settings, from, to));
+    AppointmentLists lists;
+    evaluateMainFile(input, lists, terminFile, effects);
+    for (const Reminder& reminder : dueReminders(lists, settings, from, to)) {
+        out << reminder.due.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << '\t'
+            << reminderKindName(reminder.kind) << '\t' << reminder.text << '\n';
+    }
+}
+
+}  // namespace pindor

@@ -1,0 +1,213 @@
+#include "duereminders.h"
+
+#include "appointments/coveringinput.h"
+#include "appointments/itemsources.h"
+#include "calendar/dates.h"
+
+#include <QSet>
+#include <algorithm>
+#include <optional>
+
+namespace pindor {
+
+namespace {
+
+constexpr qint64 SecondsPerMinute = 60;
+// A real day of lead time ends up to two calendar days later where the clock is put back.
+constexpr int DaysALeadReaches = 2;
+
+// The moment the local clock shows that day and time; where the clock is put back and shows it
+// twice, the first time, so that nothing is announced late.
+QDateTime localMoment(DayNumber day, int minuteOfDay)
+{
+    const QDate date = DateTime::fromDay(day).toQDate();
+    const QTime time(minuteOfDay / 60, minuteOfDay % 60);
+    const QDateTime moment(date, time);
+    const int putBack = moment.addDays(-1).offsetFromUtc() - moment.offsetFromUtc();
+    if (putBack > 0) {
+        const QDateTime earlier = moment.addSecs(-putBack);
+        if (earlier.date() == date && earlier.time() == time)
+            return earlier;
+    }
+    return moment;
+}
+
+DayNumber dayOf(const QDateTime& moment)
+{
+    return DateTime::fromQDate(moment.toLocalTime().date()).day();
+}
+
+// A period is announced on its first day only: the day its line gives no item on the day
+// before. Items of one line share their origin; without one (a full origin table) the text
+// tells the periods apart.
+class PeriodDays {
+  public:
+    void add(const TListenItem& item) { days_.insert(keyOf(item, item.Datum.day())); }
+    bool startsOn(const TListenItem& item) const
+    {
+        return !days_.contains(keyOf(item, item.Datum.day() - 1));
+    }
+
+  private:
+    static QString keyOf(const TListenItem& item, DayNumber day)
+    {
+        return QString::number(item.Origin) + u'\n' + QString::number(day) + u'\n' + item.IDat;
+    }
+    QSet<QString> days_;
+};
+
+// What the item is announced as; empty when it is not announced at all.
+std::optional<ReminderKind> kindOf(const TListenItem& item, const ItemOrigins& origins,
+                                   const ReminderSettings& settings, const PeriodDays& periods)
+{
+    const OriginKind origin = origins.kindOf(item.Origin);
+    if (origin == OriginKind::ClockChange || item.MType.contains(mtPublicHoliday)) {
+        if (!settings.holidays)
+            return std::nullopt;
+        return origin == OriginKind::ClockChange ? ReminderKind::ClockChange
+                                                 : ReminderKind::Holiday;
+    }
+    if (item.MType.contains(mtSession) && !periods.startsOn(item))
+        return std::nullopt;
+    if (item.Datum.hasTime())
+        return ReminderKind::Timed;
+    return item.MType.contains(mtAlways) ? ReminderKind::Birthday : ReminderKind::AllDay;
+}
+
+// When the item is announced on its day: its time less the lead time (a real span of time,
+// across midnight and across a change of the clock), or the hour for entries without a time.
+QDateTime dueOnTheDay(const TListenItem& item, const ReminderSettings& settings)
+{
+    if (item.Datum.hasTime())
+        return localMoment(item.Datum.day(), item.Datum.minuteOfDay())
+            .addSecs(-qint64(settings.leadMinutes) * SecondsPerMinute);
+    return localMoment(item.Datum.day(), settings.allDayHour * 60);
+}
+
+class ReminderMaker {
+  public:
+    ReminderMaker(const AppointmentLists& lists, const ReminderSettings& settings,
+                  const QDateTime& from, const QDateTime& to)
+        : settings_(settings), sources_(lists.Origins), from_(from), to_(to)
+    {}
+
+    // Counts the item's source on its day, in list order, and adds the reminders that fall due.
+    void add(const TListenItem& item, ReminderKind kind)
+    {
+        ItemSources::Source& source = sources_.sourceOf(item);
+        const DayNumber day = item.Datum.day();
+        const int count = ItemSources::countOnDay(source, day);
+        addIfDue(item, kind, dueOnTheDay(item, settings_), 0, source, count);
+        const bool yearly = item.MType.contains(mtAlways) && !item.MType.contains(mtPublicHoliday);
+        if (yearly && settings_.birthdayDays > 0) {
+            const int ahead = settings_.birthdayDays;
+            addIfDue(item, ReminderKind::Birthday,
+                     localMoment(day - ahead, settings_.allDayHour * 60), ahead, source, count);
+        }
+    }
+
+    std::vector<Reminder> take()
+    {
+        std::stable_sort(reminders_.begin(), reminders_.end(),
+                         [](const Reminder& a, const Reminder& b) { return a.due < b.due; });
+        return std::move(reminders_);
+    }
+
+  private:
+    void addIfDue(const TListenItem& item, ReminderKind kind, const QDateTime& due, int daysAhead,
+                  const ItemSources::Source& source, int count)
+    {
+        if (due < from_ || !(due < to_))
+            return;
+        Reminder reminder;
+        reminder.due = due;
+        reminder.date = item.Datum.day();
+        reminder.minuteOfDay = item.Datum.hasTime() ? item.Datum.minuteOfDay() : -1;
+        reminder.kind = kind;
+        // Built-in holidays are padded with blanks for the tree's day line.
+        reminder.text = item.IDat.trimmed();
+        reminder.daysAhead = daysAhead;
+        reminder.id = idOf(reminder, source, count);
+        reminders_.push_back(std::move(reminder));
+    }
+
+    // "<source>-<yyyymmdd>[-<count>]", then "T<hhmm>" for a time of day and "-before<n>" for
+    // an announcement ahead of the day.
+    static QString idOf(const Reminder& reminder, const ItemSources::Source& source, int count)
+    {
+        QString id = QString::fromLatin1(ItemSources::dayId(source.digest, reminder.date, count));
+        if (reminder.minuteOfDay >= 0)
+            id += QStringLiteral("T%1%2")
+                      .arg(reminder.minuteOfDay / 60, 2, 10, QChar(u'0'))
+                      .arg(reminder.minuteOfDay % 60, 2, 10, QChar(u'0'));
+        if (reminder.daysAhead > 0)
+            id += QStringLiteral("-before%1").arg(reminder.daysAhead);
+        return id;
+    }
+
+    const ReminderSettings& settings_;
+    ItemSources sources_;
+    QDateTime from_;
+    QDateTime to_;
+    std::vector<Reminder> reminders_;
+};
+
+}  // namespace
+
+ReminderDays reminderDays(const ReminderSettings& settings, const QDateTime& from,
+                          const QDateTime& to)
+{
+    const int daysLater = std::max(DaysALeadReaches, settings.birthdayDays);
+    return {dayOf(from) - 1, dayOf(to) + daysLater};
+}
+
+void coverDays(EvaluationInput& input, ReminderDays days)
+{
+    input = evaluationCovering(input, days.first, days.last, MaxLookup);
+}
+
+std::vector<Reminder> dueReminders(const AppointmentLists& lists, const ReminderSettings& settings,
+                                   const QDateTime& from, const QDateTime& to)
+{
+    if (!from.isValid() || !to.isValid() || !(from < to))
+        return {};
+    const ReminderDays days = reminderDays(settings, from, to);
+    const auto& items = lists.ResultList;
+    const auto first = std::lower_bound(
+        items.begin(), items.end(), DateTime::fromDay(days.first),
+        [](const TListenItem& item, const DateTime& start) { return item.Datum < start; });
+    const auto last = std::lower_bound(
+        first, items.end(), DateTime::fromDay(days.last + 1),
+        [](const TListenItem& item, const DateTime& end) { return item.Datum < end; });
+
+    PeriodDays periods;
+    for (auto it = first; it != last; ++it) {
+        if (it->MType.contains(mtSession))
+            periods.add(*it);
+    }
+    ReminderMaker maker(lists, settings, from, to);
+    for (auto it = first; it != last; ++it) {
+        if (const auto kind = kindOf(*it, lists.Origins, settings, periods))
+            maker.add(*it, *kind);
+    }
+    return maker.take();
+}
+
+QString reminderKindName(ReminderKind kind)
+{
+    switch (kind) {
+        case ReminderKind::Timed:
+            return QStringLiteral("timed");
+        case ReminderKind::AllDay:
+            return QStringLiteral("allday");
+        case ReminderKind::Birthday:
+            return QStringLiteral("birthday");
+        case ReminderKind::Holiday:
+            return QStringLiteral("holiday");
+        case ReminderKind::ClockChange:
+            return QStringLiteral("clockchange");
+    }
+    return {};
+}
+
+}  // namespace pindor
