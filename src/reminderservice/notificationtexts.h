@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminderstub.h"
+#include "reminders/duereminders.h"
 
 #include <QString>
 #include <vector>

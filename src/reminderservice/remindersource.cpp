@@ -12,21 +12,22 @@ ReminderSource::ReminderSource(QString programDir) : programDir_(std::move(progr
 void ReminderSource::reload(const QDateTime& now, EvaluationEffects& effects)
 {
     settings_ = readSettings(settingsPath(programDir_));
-    reminders_ = remindersOf(settings_);
+
     day_ = DateTime::fromQDate(now.date()).day();
     const SettingsCheck check = checkSettings(settings_, programDir_);
     if (!check.mainFile.exists)
         effects.message(catalogueMessage(u"ErrFile"));
     terminFile_ = check.mainFile.path;
     EvaluationInput input = evaluationInput(settings_, programDir_, day_, day_);
-    coverDays(input, reminderDays(reminders_, now.addDays(-DaysBack), now.addDays(DaysAhead)));
+    coverDays(input,
+              reminderDays(settings_.reminders, now.addDays(-DaysBack), now.addDays(DaysAhead)));
     ClearLists(lists_);
     evaluateMainFile(input, lists_, terminFile_, effects);
 }
 
 std::vector<Reminder> ReminderSource::due(const QDateTime& from, const QDateTime& to) const
 {
-    return dueReminders(lists_, reminders_, from, to);
+    return dueReminders(lists_, settings_.reminders, from, to);
 }
 
 QStringList ReminderSource::watchedFiles() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminderstub.h"
+#include "reminders/duereminders.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -19,7 +19,7 @@ class ReminderSource {
     // to `effects`.
     void reload(const QDateTime& now, EvaluationEffects& effects);
 
-    const ReminderSettings& settings() const { return reminders_; }
+    const ReminderSettings& settings() const { return settings_.reminders; }
     // The reminders due in [from, to); within the days of the last reload.
     std::vector<Reminder> due(const QDateTime& from, const QDateTime& to) const;
     // The day of the last reload.
@@ -36,7 +36,6 @@ class ReminderSource {
   private:
     QString programDir_;
     Settings settings_;
-    ReminderSettings reminders_;
     AppointmentLists lists_;
     QString terminFile_;
     DayNumber day_ = 0;

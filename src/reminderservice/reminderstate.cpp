@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <array>
 #include <utility>
 
 namespace pindor {
@@ -20,28 +19,13 @@ constexpr int StateVersion = 1;
 // Far more than any state holds; a larger file is no state of ours.
 constexpr qint64 MaxStateBytes = 16 * 1024 * 1024;
 
-constexpr std::array<std::pair<ReminderKind, const char*>, 5> KindNames{{
-    {ReminderKind::Timed, "timed"},
-    {ReminderKind::AllDay, "allday"},
-    {ReminderKind::Birthday, "birthday"},
-    {ReminderKind::Holiday, "holiday"},
-    {ReminderKind::ClockChange, "clockchange"},
-}};
-
-QString kindName(ReminderKind kind)
-{
-    for (const auto& [k, name] : KindNames) {
-        if (k == kind)
-            return QString::fromLatin1(name);
-    }
-    return {};
-}
-
 std::optional<ReminderKind> kindFromName(const QString& name)
 {
-    for (const auto& [k, n] : KindNames) {
-        if (name == QLatin1StringView(n))
-            return k;
+    for (const ReminderKind kind :
+         {ReminderKind::Timed, ReminderKind::AllDay, ReminderKind::Birthday, ReminderKind::Holiday,
+          ReminderKind::ClockChange}) {
+        if (name == reminderKindName(kind))
+            return kind;
     }
     return std::nullopt;
 }
@@ -65,7 +49,7 @@ QJsonObject recordObject(const ReminderRecord& record)
         {QStringLiteral("due"), momentText(r.due)},
         {QStringLiteral("date"), qdateFromDayNumber(r.date).toString(Qt::ISODate)},
         {QStringLiteral("minute"), r.minuteOfDay},
-        {QStringLiteral("kind"), kindName(r.kind)},
+        {QStringLiteral("kind"), reminderKindName(r.kind)},
         {QStringLiteral("text"), r.text},
         {QStringLiteral("announced"), record.announced},
         {QStringLiteral("acknowledged"), record.acknowledged},
