@@ -86,6 +86,10 @@ void ReminderService::wake()
     const bool newDay = DateTime::fromQDate(now.date()).day() != source_.day();
     if (newDay)
         reload();
+    // Switched off, the handled moment keeps up with the clock: switched on again, the service
+    // does not catch up on what was meant to pass unannounced.
+    if (!source_.settings().active)
+        scheduler_.skipUntil(now);
     // Woken only to look at the clock, and nothing due yet: back to sleep without a look at
     // the reminders.
     const bool nothingDue = !nextDue_.isValid() || now < nextDue_;
@@ -108,9 +112,7 @@ bool ReminderService::paused(const QDateTime& now) const
 
 void ReminderService::announce(const QDateTime& now)
 {
-    if (!source_.settings().active)
-        scheduler_.skipUntil(now);
-    else if (!paused(now) && scheduler_.announceDue(now, query()))
+    if (source_.settings().active && !paused(now) && scheduler_.announceDue(now, query()))
         saveState();
 }
 
