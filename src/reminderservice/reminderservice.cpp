@@ -66,7 +66,7 @@ void ReminderService::reload()
     LogEffects effects(log_);
     source_.reload(clock_.moment(), effects);
     watch_.setFiles(source_.watchedFiles());
-    log_(QStringLiteral("Termine gelesen (%1 Dateien), Erinnerungen %2.")
+    log_(QStringLiteral("Termine gelesen (Termindateien: %1), Erinnerungen %2.")
              .arg(source_.watchedFiles().size() - 1)
              .arg(source_.settings().active ? QStringLiteral("eingeschaltet")
                                             : QStringLiteral("ausgeschaltet")));
