@@ -13,7 +13,7 @@ namespace pindor {
 namespace {
 
 constexpr qint64 SecondsPerMinute = 60;
-// A real day of lead time ends up to two calendar days later where the clock is put back.
+// A real day of lead time reaches up to two calendar days on where the clock jumps forward.
 constexpr int DaysALeadReaches = 2;
 
 // The moment the local clock shows that day and time; where the clock is put back and shows it

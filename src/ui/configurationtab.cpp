@@ -32,6 +32,7 @@ struct ConfigurationTab::Panel {
 namespace {
 
 constexpr int OpenPanelAtStart = 4;  // "Termine"
+constexpr int MinimumPanelLines = 3;
 
 QString captionOf(const SettingRow& row)
 {
@@ -268,8 +269,12 @@ void ConfigurationTab::makePanelHeadersReachable()
     }
     // The scroll area around each panel would be a stop of its own, with nothing to say: the
     // panel's fields scroll into view as Tab reaches them.
-    for (QScrollArea* area : panels_->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+    // On a low screen the open panel shrinks to a few lines and scrolls, so that every header
+    // and the save button stay in reach.
+    for (QScrollArea* area : panels_->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
         area->setFocusPolicy(Qt::NoFocus);
+        area->setMinimumHeight(MinimumPanelLines * area->fontMetrics().lineSpacing());
+    }
 }
 
 void ConfigurationTab::fill(const SettingsForm& form)

@@ -190,3 +190,38 @@ TEST(Settings, EachNumberWithinTheRangeItsUseHolds)
         EXPECT_EQ(c.value(readSettings(path)), QString::fromUtf8(c.expected)) << c.line;
     }
 }
+
+TEST(Settings, RemindersAreOffWithTheirDefaultsUnlessTheirSectionSaysOtherwise)
+{
+    struct Case {
+        const char* lines;
+        ReminderSettings expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"[Reminders]\nActive=1\nLead=0\nAllDayHour=0\nBirthdayDays=365\nHolidays=1\nTray=1\n",
+         {.active = true,
+          .leadMinutes = 0,
+          .allDayHour = 0,
+          .birthdayDays = 365,
+          .holidays = true,
+          .tray = true}},
+        {"[reminders]\nactive=1\nLEAD=1440\nAllDayHour=23\n",
+         {.active = true, .leadMinutes = 1440, .allDayHour = 23}},
+        // A lead of more than a day, an hour the day does not have, days ahead past a year and
+        // words read as the defaults.
+        {"[Reminders]\nActive=ja\nLead=1441\nAllDayHour=24\nBirthdayDays=366\nHolidays=x\n", {}},
+        {"[Reminders]\nLead=-1\nAllDayHour=-1\nBirthdayDays=-1\n", {}},
+        // The key of the same name in another section is another key.
+        {"[iCalendar]\nActive=1\n[Start]\nLead=5\n", {}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.lines);
+        file.close();
+        EXPECT_EQ(readSettings(path).reminders, c.expected) << c.lines;
+    }
+}
