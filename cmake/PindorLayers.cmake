@@ -4,7 +4,7 @@
 set(PINDOR_CORE_LIBRARIES
   pindor_calendar_core pindor_text pindor_system_core pindor_astro_core pindor_messages
   pindor_settings pindor_appointments pindor_icalendar pindor_reminders pindor_ui_core pindor_app_core
-  pindor_cli_core)
+  pindor_cli_core pindor_reminderservice_core)
 set(PINDOR_NOT_IN_CORE Qt6::Gui Qt6::Widgets Qt6::Multimedia
   pindor_calendar_gui pindor_astro_gui pindor_calendar_widgets pindor_system_widgets pindor_ui)
 

@@ -1,6 +1,7 @@
 // The entry point: --version and --help, the once-per-day gate, then the main window.
 #include "app/checkonce.h"
 #include "app/programinfo.h"
+#include "app/windowbus.h"
 #include "pindorversion.h"
 #include "settings/settings.h"
 #include "system/clock.h"
@@ -17,6 +18,7 @@
 #include "ui/ttermine.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <cstdio>
 
 namespace {
@@ -68,6 +70,16 @@ int main(int argc, char* argv[])
     QObject::connect(
         &window, &TTermine::firstEvaluationShown, &window,
         [&window] { scheduleScreenshotIfRequested(&window); }, Qt::SingleShotConnection);
+    // The reminder service's "Anzeigen": on a day named at the start, and on the ones a running
+    // window is asked for.
+    WindowBus bus;
+    bus.registerOn(QDBusConnection::sessionBus());
+    QObject::connect(&bus, &WindowBus::dayRequested, &window, &TTermine::showDay);
+    if (const auto day = dayParameter(parameters)) {
+        QObject::connect(
+            &window, &TTermine::firstEvaluationShown, &window,
+            [&window, day] { window.showDay(*day); }, Qt::SingleShotConnection);
+    }
     window.show();
     app.exec();
     return 0;

@@ -14,6 +14,7 @@ QString helpText()
         "Pindor, a desktop appointment reminder.\n"
         "\n"
         "  /once      start only the first time of the day (for the autostart entry)\n"
+        "  --day YYYY-MM-DD  show that day (a reminder's \"Anzeigen\")\n"
         "  --help     show this text\n"
         "  --version  show the version\n"
         "\n"

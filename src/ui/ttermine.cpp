@@ -3,6 +3,7 @@
 #include "accessiblenames.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
+#include "calendar/markcalendar.h"
 #include "configurationtab.h"
 #include "entrypage.h"
 #include "helppage.h"
@@ -388,6 +389,20 @@ void TTermine::showDocumentMessage(const CatalogueMessage& message)
 void TTermine::showMessage(QStringView id)
 {
     pindor::showMessage(services_.messages, id);
+}
+
+// ---- a reminder's "Anzeigen" --------------------------------------------------------------
+
+void TTermine::showDay(DayNumber day)
+{
+    PC->setCurrentWidget(pcTermine);
+    // As a click on the day: the calendar reports the change and the page shows the day.
+    if (auto* calendar = pcTermine->findChild<TMarkCalendar*>(QStringLiteral("Calendar1")))
+        calendar->setCalendarDate(day);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 }  // namespace pindor

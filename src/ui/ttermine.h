@@ -69,6 +69,8 @@ class TTermine : public QMainWindow {
     bool FormHelp(quint16 command, qint32 data, bool& callHelp);
     // "In der Termineingabe bleiben" as the box shows it now, saved or not.
     bool stayInEntryForm() const;
+    // The preview of `day`, raised to the front: a reminder's "Anzeigen".
+    void showDay(DayNumber day);
 
   signals:
     // The first evaluation after the start is on the screen.

@@ -10,6 +10,7 @@ endif()
 set(expected
   ${BINDIR}/pindor
   ${BINDIR}/pindor-cli
+  ${BINDIR}/pindor-reminders
   ${DATADIR}/pindor/Pindor.ini
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
@@ -18,6 +19,7 @@ set(expected
   ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
   ${MANDIR}/man1/pindor.1.gz
   ${MANDIR}/man1/pindor-cli.1.gz
+  ${MANDIR}/man1/pindor-reminders.1.gz
   ${DATADIR}/doc/pindor/copyright
   ${DATADIR}/doc/pindor/changelog.gz)
 foreach(file ${expected})
@@ -26,7 +28,7 @@ foreach(file ${expected})
   endif()
 endforeach()
 
-foreach(page pindor pindor-cli)
+foreach(page pindor pindor-cli pindor-reminders)
   execute_process(COMMAND gzip -d -c ${PREFIX}/${MANDIR}/man1/${page}.1.gz
                   COMMAND groff -man -ww -z
                   ERROR_VARIABLE warnings RESULT_VARIABLE result)

@@ -1,0 +1,42 @@
+#include "remindersource.h"
+
+#include "ui/evaluationsetup.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pindor {
+
+ReminderSource::ReminderSource(QString programDir) : programDir_(std::move(programDir)) {}
+
+void ReminderSource::reload(const QDateTime& now, EvaluationEffects& effects)
+{
+    settings_ = readSettings(settingsPath(programDir_));
+
+    day_ = DateTime::fromQDate(now.date()).day();
+    const SettingsCheck check = checkSettings(settings_, programDir_);
+    if (!check.mainFile.exists)
+        effects.message(catalogueMessage(u"ErrFile"));
+    terminFile_ = check.mainFile.path;
+    EvaluationInput input = evaluationInput(settings_, programDir_, day_, day_);
+    coverDays(input,
+              reminderDays(settings_.reminders, now.addDays(-DaysBack), now.addDays(DaysAhead)));
+    ClearLists(lists_);
+    evaluateMainFile(input, lists_, terminFile_, effects);
+}
+
+std::vector<Reminder> ReminderSource::due(const QDateTime& from, const QDateTime& to) const
+{
+    return dueReminders(lists_, settings_.reminders, from, to);
+}
+
+QStringList ReminderSource::watchedFiles() const
+{
+    QStringList files{settingsPath(programDir_), QFileInfo(terminFile_).absoluteFilePath()};
+    for (const QString& relative : lists_.LoadedFiles)
+        files << QFileInfo(QDir(programDir_), relative).absoluteFilePath();
+    files.removeDuplicates();
+    return files;
+}
+
+}  // namespace pindor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "reminders/duereminders.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace pindor {
+
+// The reminders of the user's files, as the window's settings and files give them: the settings
+// of the program directory and an evaluation that holds every day the service may ask about,
+// from a catch-up's reach back to a day ahead.
+class ReminderSource {
+  public:
+    // `programDir` ends in '/'.
+    explicit ReminderSource(QString programDir);
+
+    // Reads PDRStart.ini and evaluates the main file around `now`; the evaluation's messages go
+    // to `effects`.
+    void reload(const QDateTime& now, EvaluationEffects& effects);
+
+    const ReminderSettings& settings() const { return settings_.reminders; }
+    // The reminders due in [from, to); within the days of the last reload.
+    std::vector<Reminder> due(const QDateTime& from, const QDateTime& to) const;
+    // The day of the last reload.
+    DayNumber day() const { return day_; }
+    // Whose change on disk calls for a reload: PDRStart.ini, the main file and every file it
+    // loaded (absolute paths).
+    QStringList watchedFiles() const;
+    const QString& programDir() const { return programDir_; }
+
+    // How far back a reload reaches, in days, and how far ahead.
+    static constexpr int DaysBack = 7;
+    static constexpr int DaysAhead = 2;
+
+  private:
+    QString programDir_;
+    Settings settings_;
+    AppointmentLists lists_;
+    QString terminFile_;
+    DayNumber day_ = 0;
+};
+
+}  // namespace pindor

@@ -1,0 +1,298 @@
+// The service as a user's session runs it: pindor-reminders on a private session bus (the test
+// runs under dbus-run-session) with a fake notification server that records what it is asked to
+// show and clicks the actions the test names. The service's clock is shifted so that each entry
+// falls due some seconds after the start instead of minutes.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <functional>
+
+namespace {
+
+constexpr int LeadSeconds = 20;  // the service starts this long before the entry is due
+
+// Waits up to `ms` for `done`, keeping the test's own event loop running.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The next whole minute at least `seconds` ahead of `moment`.
+QDateTime minuteAfter(const QDateTime& moment, int seconds)
+{
+    QDateTime t = moment.addSecs(seconds + 60);
+    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute()));
+}
+
+// "13.12.2026! Post abholen&time=12:05": a one-off entry at that minute.
+QByteArray entryLine(const QDateTime& at, const QString& text)
+{
+    return (at.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("! ") + text +
+            QStringLiteral("&time=") + at.toString(QStringLiteral("HH:mm")) +
+            QStringLiteral("\r\n"))
+        .toUtf8();
+}
+
+QString summaryFor(const QDateTime& at)
+{
+    return QStringLiteral("Pindor: %1.%2 Uhr")
+        .arg(at.time().hour())
+        .arg(at.time().minute(), 2, 10, QChar(u'0'));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    // Saved as many editors do: a new file renamed over the old one.
+    QFile file(path + QStringLiteral(".new"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
+}
+
+class ReminderServiceEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        home_ = dir_.filePath(QStringLiteral("home"));
+        QDir().mkpath(home_);
+        QDir().mkpath(dir_.filePath(QStringLiteral("run")));
+        writeFile(home_ + QStringLiteral("/PDRStart.ini"), "[Reminders]\r\nActive=1\r\nLead=0\r\n");
+        record_ = dir_.filePath(QStringLiteral("notifications.jsonl"));
+    }
+
+    void TearDown() override
+    {
+        stopService();
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            server_.waitForFinished(5000);
+        }
+    }
+
+    void startServer()
+    {
+        server_.setProgram(QStringLiteral(FAKE_NOTIFICATION_SERVER));
+        server_.setArguments({record_});
+        server_.start();
+        ASSERT_TRUE(server_.waitForReadyRead(10000)) << "the fake server did not start";
+    }
+
+    // Starts the service with its clock at `serviceNow` (real time shifted).
+    void startService(const QDateTime& serviceNow)
+    {
+        stopService();
+        log_.clear();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PINDOR_HOME"), home_);
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir_.filePath(QStringLiteral("state")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("PINDOR_TIME_SHIFT"),
+                   QString::number(QDateTime::currentDateTime().secsTo(serviceNow)));
+        service_.setProcessEnvironment(env);
+        service_.setProgram(QStringLiteral(PINDOR_REMINDERS));
+        service_.setProcessChannelMode(QProcess::SeparateChannels);
+        service_.start();
+        ASSERT_TRUE(service_.waitForStarted(10000));
+        ASSERT_TRUE(waitForLog(QStringLiteral("Termine gelesen"), 20000)) << log().toStdString();
+    }
+
+    void stopService()
+    {
+        if (service_.state() == QProcess::NotRunning)
+            return;
+        service_.terminate();
+        EXPECT_TRUE(service_.waitForFinished(10000));
+        log_ += QString::fromLocal8Bit(service_.readAllStandardError());
+    }
+
+    QString log()
+    {
+        log_ += QString::fromLocal8Bit(service_.readAllStandardError());
+        return log_;
+    }
+
+    bool waitForLog(const QString& text, int ms)
+    {
+        return waitFor([&] { return log().contains(text); }, ms);
+    }
+
+    std::vector<QJsonObject> calls(const QString& method) const
+    {
+        std::vector<QJsonObject> list;
+        QFile file(record_);
+        if (!file.open(QIODevice::ReadOnly))
+            return list;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QJsonObject call = QJsonDocument::fromJson(line).object();
+            if (call.value(QStringLiteral("call")).toString() == method)
+                list.push_back(call);
+        }
+        return list;
+    }
+    std::vector<QJsonObject> notifications() const { return calls(QStringLiteral("Notify")); }
+
+    bool waitForNotifications(std::size_t count, int ms)
+    {
+        return waitFor([&] { return notifications().size() >= count; }, ms);
+    }
+
+    // What a click on the notification's button sends.
+    void invokeAction(int id, const QString& actionKey)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.Notifications"),
+            QStringLiteral("/org/freedesktop/Notifications"),
+            QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("InvokeAction"));
+        call << uint(id) << actionKey;
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+        ASSERT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
+    }
+
+    QString stateText() const
+    {
+        QFile file(dir_.filePath(QStringLiteral("state/pindor/reminders.json")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir dir_;
+    QString home_;
+    QString record_;
+    QProcess server_;
+    QProcess service_;
+    QString log_;
+};
+
+TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItAway)
+{
+    startServer();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime due = minuteAfter(now, LeadSeconds);
+    const qint64 shift = now.secsTo(due.addSecs(-LeadSeconds));
+    writeFile(home_ + QStringLiteral("/Pindor.ini"),
+              entryLine(due, QStringLiteral("Post abholen")));
+    startService(due.addSecs(-LeadSeconds));
+
+    ASSERT_TRUE(waitForNotifications(1, (LeadSeconds + 60) * 1000)) << log().toStdString();
+    QJsonObject n = notifications()[0];
+    // Received, in the service's time, not before the minute and within a minute of it.
+    const QDateTime received =
+        QDateTime::fromString(n.value(QStringLiteral("received")).toString(), Qt::ISODateWithMs)
+            .addSecs(shift);
+    EXPECT_GE(received, due);
+    EXPECT_LT(received, due.addSecs(60));
+    EXPECT_EQ(n.value(QStringLiteral("app")).toString(), QStringLiteral("Pindor"));
+    EXPECT_EQ(n.value(QStringLiteral("summary")).toString(), summaryFor(due));
+    EXPECT_EQ(n.value(QStringLiteral("body")).toString(), QStringLiteral("Post abholen"));
+    EXPECT_EQ(n.value(QStringLiteral("icon")).toString(), QStringLiteral("org.pindor.Pindor"));
+    EXPECT_EQ(n.value(QStringLiteral("timeout")).toInt(), 0);
+    EXPECT_TRUE(n.value(QStringLiteral("resident")).toBool());
+    const QStringList actions = n.value(QStringLiteral("actions")).toVariant().toStringList();
+    for (const char* label : {"Anzeigen", "In 10 Minuten erinnern", "Erledigt"})
+        EXPECT_TRUE(actions.contains(QString::fromUtf8(label))) << label;
+
+    // "In 10 Minuten erinnern": the notification goes, and nothing comes back at once.
+    invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("snooze"));
+    ASSERT_TRUE(waitFor([&] { return !calls(QStringLiteral("CloseNotification")).empty(); }, 5000));
+    ASSERT_TRUE(
+        waitFor([&] { return stateText().contains(QStringLiteral("snoozedUntil")); }, 5000));
+    QThread::sleep(2);
+    EXPECT_EQ(notifications().size(), 1u);
+
+    // Ten minutes later, after a restart: it comes back once.
+    startService(due.addSecs(11 * 60));
+    ASSERT_TRUE(waitForNotifications(2, 10000)) << log().toStdString();
+    n = notifications()[1];
+    EXPECT_EQ(n.value(QStringLiteral("summary")).toString(), summaryFor(due));
+    EXPECT_EQ(n.value(QStringLiteral("body")).toString(), QStringLiteral("Post abholen"));
+
+    // "Erledigt", a restart later on: it stays away.
+    invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("done"));
+    ASSERT_TRUE(
+        waitFor([&] { return calls(QStringLiteral("CloseNotification")).size() == 2; }, 5000));
+    ASSERT_TRUE(waitFor(
+        [&] { return stateText().contains(QStringLiteral("\"acknowledged\": true")); }, 5000));
+    startService(due.addSecs(30 * 60));
+    QThread::sleep(2);
+    EXPECT_EQ(notifications().size(), 2u) << log().toStdString();
+}
+
+TEST_F(ReminderServiceEndToEnd, AFileChangedWhileItRunsIsAnnouncedFromItsNewContent)
+{
+    startServer();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime due = minuteAfter(now, LeadSeconds);
+    writeFile(home_ + QStringLiteral("/Pindor.ini"),
+              entryLine(due.addSecs(3600), QStringLiteral("Später")));
+    startService(due.addSecs(-LeadSeconds));
+    writeFile(home_ + QStringLiteral("/Pindor.ini"),
+              entryLine(due, QStringLiteral("Paket abholen")));
+    ASSERT_TRUE(waitForLog(QStringLiteral("Termine gelesen"), 5000));
+
+    ASSERT_TRUE(waitForNotifications(1, (LeadSeconds + 60) * 1000)) << log().toStdString();
+    EXPECT_EQ(notifications()[0].value(QStringLiteral("body")).toString(),
+              QStringLiteral("Paket abholen"));
+    EXPECT_EQ(notifications().size(), 1u);
+}
+
+TEST_F(ReminderServiceEndToEnd, WithoutANotificationServerItLogsAndKeepsRunning)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime due = minuteAfter(now, LeadSeconds);
+    writeFile(home_ + QStringLiteral("/Pindor.ini"),
+              entryLine(due, QStringLiteral("Post abholen")));
+    startService(due.addSecs(-LeadSeconds));
+    ASSERT_TRUE(waitForLog(summaryFor(due) + QStringLiteral(" \u2013 Post abholen"),
+                           (LeadSeconds + 60) * 1000))
+        << log().toStdString();
+    QThread::sleep(1);
+    EXPECT_EQ(service_.state(), QProcess::Running);
+}
+
+TEST_F(ReminderServiceEndToEnd, ASecondStartInTheSameSessionEndsWithAMessage)
+{
+    writeFile(home_ + QStringLiteral("/Pindor.ini"), "");
+    startService(QDateTime::currentDateTime());
+    QProcess second;
+    second.setProcessEnvironment(service_.processEnvironment());
+    second.start(QStringLiteral(PINDOR_REMINDERS), QStringList());
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(second.readAllStandardError())
+                    .contains(QStringLiteral("läuft in dieser Sitzung bereits")));
+    EXPECT_EQ(service_.state(), QProcess::Running);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        std::fputs("no session bus: run under dbus-run-session\n", stderr);
+        return 1;
+    }
+    return RUN_ALL_TESTS();
+}
