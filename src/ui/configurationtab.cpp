@@ -143,6 +143,8 @@ QWidget* ConfigurationTab::createPanel(const Panel& panel)
     setHelpContext(page, panel.helpContext);
     auto* layout = new QFormLayout(page);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // A long caption puts its field on the next line rather than out of the panel's sight.
+    layout->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (const SettingKey key : panel.keys)
         addRow(layout, key);
     if (panel.keys.front() == ColorOnce) {
