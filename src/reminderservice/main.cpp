@@ -87,6 +87,8 @@ int main(int argc, char* argv[])
     std::unique_ptr<TrayIcon> tray;
     std::unique_ptr<TrayNotifier> trayNotifier;
     if (withTray) {
+        if (drawsOffScreen())
+            logLine(QStringLiteral("Keine Anzeige erreichbar: kein Symbol im Infobereich."));
         tray = std::make_unique<TrayIcon>();
         trayNotifier = std::make_unique<TrayNotifier>(
             [icon = tray.get()](const QString& summary, const QString& body) {

@@ -51,11 +51,41 @@ void TrayIcon::fillMenu()
     menu_.addAction(QStringLiteral("Beenden"), this, &TrayIcon::quitRequested);
 }
 
+namespace {
+
+// The platforms Qt tries in turn, with drawing off the screen last: a display that is named but
+// not reachable (a session still starting, a stale DISPLAY) would otherwise end the service at
+// its start. Off the screen there is no tray, and the messages go to the log.
+QByteArray platformsWithFallback()
+{
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (platforms.isEmpty())
+        platforms = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? "wayland;xcb" : "xcb";
+    if (!platforms.contains("offscreen"))
+        platforms += ";offscreen";
+    return platforms;
+}
+
+}  // namespace
+
 std::unique_ptr<QCoreApplication> trayApplication(int& argc, char** argv)
 {
+    const bool platformSet = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platformsWithFallback());
     auto app = std::make_unique<QApplication>(argc, argv);
+    // The window the service starts chooses its platform as it would without the service.
+    if (platformSet)
+        qputenv("QT_QPA_PLATFORM", platform);
+    else
+        qunsetenv("QT_QPA_PLATFORM");
     app->setQuitOnLastWindowClosed(false);
     return app;
+}
+
+bool drawsOffScreen()
+{
+    return QGuiApplication::platformName() == QLatin1StringView("offscreen");
 }
 
 }  // namespace pindor

@@ -46,7 +46,9 @@ class TrayIcon : public QObject {
 };
 
 // The application of a service with a tray icon: a QApplication that does not end when a menu
-// closes.
+// closes, and that runs off the screen where the display cannot be reached.
 std::unique_ptr<QCoreApplication> trayApplication(int& argc, char** argv);
+// Whether the application runs off the screen, without a tray.
+bool drawsOffScreen();
 
 }  // namespace pindor
