@@ -1,84 +1,47 @@
-// pindor-reminders: the reminder service of a user session, without a window.
-#include "dbusnotifier.h"
-#include "instancelock.h"
-#include "lognotifier.h"
-#include "pindorversion.h"
-#include "quitonsignal.h"
-#include "reminderservice.h"
-#include "sleepwatch.h"
+// pindor-reminders: the reminder service of a user session, without a window. With the tray
+// asked for, it becomes pindor-reminders-tray, so that without it no widget library is loaded.
+#include "servicerun.h"
+#include "settings/settings.h"
 #include "system/programdir.h"
-#include "windowopener.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
+#include <unistd.h>
 #include <QDir>
-#include <cstdio>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
-const char* const HelpText =
-    "Usage: pindor-reminders\n"
-    "\n"
-    "The reminder service of Pindor: announces the appointments of the program directory as\n"
-    "desktop notifications while the user session runs. One runs per session.\n"
-    "\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
-    "\n"
-    "It reads the same files as pindor (PINDOR_HOME, else ~/.local/share/pindor for an installed\n"
-    "program, else the directory of the executable) and keeps what it announced in\n"
-    "$XDG_STATE_HOME/pindor/reminders.json (default ~/.local/state/pindor/).\n";
-
-void logLine(const QString& line)
+// The tray icon needs a display; without one the service runs without widgets, as when the
+// settings do not ask for it. The setting is read once: a change takes effect at the next start.
+bool trayWanted()
 {
-    std::fprintf(stderr, "pindor-reminders: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    using namespace pindor;
+    const bool display =
+        qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return display && readSettings(settingsPath(programDirectory().path)).reminders.tray;
+}
+
+// Replaces this process by pindor-reminders-tray, with the same arguments; returns only when
+// that cannot start. It lies beside this program in the build tree, in libexec when installed.
+void becomeTrayService(char** argv)
+{
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString name = QStringLiteral("/pindor-reminders-tray");
+    for (const QString& program :
+         {folder + name,
+          QDir::cleanPath(folder + QStringLiteral("/" PINDOR_TRAY_FROM_BINDIR) + name)})
+        ::execv(QFile::encodeName(program).constData(), argv);
+    pindor::serviceLog(
+        QStringLiteral("pindor-reminders-tray lässt sich nicht starten; der Dienst "
+                       "läuft ohne Symbol im Infobereich."));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    using namespace pindor;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--version") {
-            std::fputs("pindor-reminders " PINDOR_VERSION "\n", stdout);
-            return 0;
-        }
-        if (arg == "--help") {
-            std::fputs(HelpText, stdout);
-            return 0;
-        }
-    }
-
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("pindor-reminders"));
-    InstanceLock lock;
-    qint64 holder = 0;
-    if (!lock.tryLock(&holder)) {
-        logLine(QStringLiteral("Der Erinnerungsdienst läuft in dieser Sitzung bereits "
-                               "(Prozess %1); dieser Start endet.")
-                    .arg(holder));
-        return 1;
-    }
-    quitEventLoopOnSignals();
-
-    const ProgramDirectory programDir = programDirectory();
-    prepareProgramDirectory(programDir);
-    SystemMomentClock clock;
-    LogNotifier logNotifier(logLine);
-    DBusNotifier notifier(QDBusConnection::sessionBus(), logNotifier, logLine);
-    ReminderService service(clock, notifier, ReminderStateFile(ReminderStateFile::defaultPath()),
-                            programDir.path, logLine);
-    SleepWatch sleep(QDBusConnection::systemBus());
-    QObject::connect(&sleep, &SleepWatch::resumed, &service, &ReminderService::wake);
-    WindowOpener window(QDBusConnection::sessionBus(),
-                        QCoreApplication::applicationDirPath() + QStringLiteral("/pindor"));
-    QObject::connect(&service, &ReminderService::showDayRequested, &window, &WindowOpener::showDay);
-
-    service.start();
-    const int code = app.exec();
-    service.stop();
-    return code;
+    if (trayWanted())
+        becomeTrayService(argv);
+    pindor::ServiceFront withoutTray;
+    return pindor::runService(argc, argv, withoutTray);
 }

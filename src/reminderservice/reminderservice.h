@@ -34,6 +34,9 @@ class ReminderService : public QObject {
     void stop();
 
     const ReminderSource& source() const { return source_; }
+    // Until when "Erinnerungen für eine Stunde aussetzen" holds the reminders back; invalid
+    // when it never did.
+    QDateTime pausedUntil() const { return pausedUntil_; }
     // The moment the timer wakes the service next.
     QDateTime nextWake() const { return nextWake_; }
 

@@ -1,5 +1,6 @@
 #include "remindersource.h"
 
+#include "dayentries.h"
 #include "ui/evaluationsetup.h"
 
 #include <QDir>
@@ -28,6 +29,11 @@ void ReminderSource::reload(const QDateTime& now, EvaluationEffects& effects)
 std::vector<Reminder> ReminderSource::due(const QDateTime& from, const QDateTime& to) const
 {
     return dueReminders(lists_, settings_.reminders, from, to);
+}
+
+QStringList ReminderSource::todaysEntries() const
+{
+    return dayEntryTexts(lists_, day_);
 }
 
 QStringList ReminderSource::watchedFiles() const

@@ -24,6 +24,8 @@ class ReminderSource {
     std::vector<Reminder> due(const QDateTime& from, const QDateTime& to) const;
     // The day of the last reload.
     DayNumber day() const { return day_; }
+    // The entries of that day as the preview tree writes them.
+    QStringList todaysEntries() const;
     // Whose change on disk calls for a reload: PDRStart.ini, the main file and every file it
     // loaded (absolute paths).
     QStringList watchedFiles() const;

@@ -11,6 +11,7 @@ set(expected
   ${BINDIR}/pindor
   ${BINDIR}/pindor-cli
   ${BINDIR}/pindor-reminders
+  ${LIBEXECDIR}/pindor/pindor-reminders-tray
   ${DATADIR}/pindor/Pindor.ini
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg

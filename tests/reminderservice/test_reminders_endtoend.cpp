@@ -99,12 +99,13 @@ class ReminderServiceEndToEnd : public ::testing::Test {
         ASSERT_TRUE(server_.waitForReadyRead(10000)) << "the fake server did not start";
     }
 
-    // Starts the service with its clock at `serviceNow` (real time shifted).
-    void startService(const QDateTime& serviceNow)
+    // Starts the service with its clock at `serviceNow` (real time shifted), in the test's
+    // environment or in `env`.
+    void startService(const QDateTime& serviceNow,
+                      QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
     {
         stopService();
         log_.clear();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PINDOR_HOME"), home_);
         env.insert(QStringLiteral("XDG_STATE_HOME"), dir_.filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("run")));
@@ -267,6 +268,27 @@ TEST_F(ReminderServiceEndToEnd, WithoutANotificationServerItLogsAndKeepsRunning)
                            (LeadSeconds + 60) * 1000))
         << log().toStdString();
     QThread::sleep(1);
+    EXPECT_EQ(service_.state(), QProcess::Running);
+}
+
+// The tray asked for, and a display named that does not answer: the service runs without one.
+TEST_F(ReminderServiceEndToEnd, WithTheTrayOnAndNoDisplayReachableItLogsAndKeepsRunning)
+{
+    writeFile(home_ + QStringLiteral("/PDRStart.ini"),
+              "[Reminders]\r\nActive=1\r\nLead=0\r\nTray=1\r\n");
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime due = minuteAfter(now, LeadSeconds);
+    writeFile(home_ + QStringLiteral("/Pindor.ini"),
+              entryLine(due, QStringLiteral("Post abholen")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    startService(due.addSecs(-LeadSeconds), env);
+    EXPECT_TRUE(log().contains(QStringLiteral("Keine Anzeige erreichbar"))) << log().toStdString();
+    ASSERT_TRUE(waitForLog(summaryFor(due) + QStringLiteral(" \u2013 Post abholen"),
+                           (LeadSeconds + 60) * 1000))
+        << log().toStdString();
     EXPECT_EQ(service_.state(), QProcess::Running);
 }
 
