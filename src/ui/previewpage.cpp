@@ -306,6 +306,11 @@ void PreviewPage::returnToToday()
     Calendar1->setCalendarDate(clock_.today());
 }
 
+void PreviewPage::showDate(DayNumber date)
+{
+    Calendar1->setCalendarDate(date);
+}
+
 bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lbCopyright && event->type() == QEvent::PaletteChange)

@@ -48,6 +48,8 @@ class PreviewPage : public QWidget {
     void showMonthCaption();
     // Back to today's date and month.
     void returnToToday();
+    // The day `date`, as a click on it in the calendar would show it.
+    void showDate(DayNumber date);
     DayNumber selectedDate() const;
 
     // Where the evaluations put the marks of the days: the calendar.

@@ -3,7 +3,6 @@
 #include "accessiblenames.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
-#include "calendar/markcalendar.h"
 #include "configurationtab.h"
 #include "entrypage.h"
 #include "helppage.h"
@@ -396,9 +395,7 @@ void TTermine::showMessage(QStringView id)
 void TTermine::showDay(DayNumber day)
 {
     PC->setCurrentWidget(pcTermine);
-    // As a click on the day: the calendar reports the change and the page shows the day.
-    if (auto* calendar = pcTermine->findChild<TMarkCalendar*>(QStringLiteral("Calendar1")))
-        calendar->setCalendarDate(day);
+    pcTermine->showDate(day);
     if (isMinimized())
         showNormal();
     raise();
