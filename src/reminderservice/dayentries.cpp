@@ -1,6 +1,6 @@
 #include "dayentries.h"
 
-#include "calendar/dateformat.h"
+#include "ui/previewmodel.h"
 
 #include <algorithm>
 
@@ -16,11 +16,7 @@ QStringList dayEntryTexts(const AppointmentLists& lists, DayNumber day)
     for (auto it = first; it != items.end() && it->Datum.day() == day; ++it) {
         // Built-in holidays are padded with blanks for the tree's day line.
         const QString text = it->IDat.trimmed();
-        if (it->Datum.hasTime())
-            texts << formatDateTime(QStringLiteral("hh/nn"), it->Datum) + QStringLiteral(" Uhr: ") +
-                         text;
-        else
-            texts << text;
+        texts << (it->Datum.hasTime() ? timeLineText(it->Datum, text) : text);
     }
     return texts;
 }

@@ -100,8 +100,7 @@ class TreeBuilder {
     // The time line carries the text of the first item at its time.
     void addTimeLine(const TListenItem& item)
     {
-        const QString time = formatDateTime(QStringLiteral("hh/nn"), item.Datum);
-        currentNode_ = newNode(time + QStringLiteral(" Uhr: ") + item.IDat, dayNode_);
+        currentNode_ = newNode(timeLineText(item.Datum, item.IDat), dayNode_);
         if (isHoliday(item))
             markHoliday(currentNode_, item);
         else
@@ -153,6 +152,11 @@ class TreeBuilder {
 };
 
 }  // namespace
+
+QString timeLineText(const DateTime& at, const QString& text)
+{
+    return formatDateTime(QStringLiteral("hh/nn"), at) + QStringLiteral(" Uhr: ") + text;
+}
 
 QStringList widestStatusTexts()
 {

@@ -58,6 +58,9 @@ PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const Previ
 // number and the line as written; empty for the built-in holidays and clock changes.
 QString originText(const ItemOrigin& origin);
 
+// "10.00 Uhr: Post abholen": an entry with a time of day as its time line shows it.
+QString timeLineText(const DateTime& at, const QString& text);
+
 // The status texts at their widest (a five-digit count, two-digit days and months, 365 days),
 // so that a panel can be made wide enough for every count and range.
 QStringList widestStatusTexts();
