@@ -117,7 +117,7 @@ class TTermine : public QMainWindow {
     // The configuration tab.
     void pcKonfigurationShow();
     void FormResize();
-    void configCheckBoxClick(SettingKey key, bool checked);
+    void applyConfigurationBox(SettingKey key, bool checked);
     void kfDFileButtonClick();
 
     // The file actions of the entry tab.
@@ -128,7 +128,7 @@ class TTermine : public QMainWindow {
     // The tree's "Als iCalendar-Datei exportieren…" and the "..." of the calendar file setting.
     static FileDialogOptions calendarFileDialog();
     void exportCalendar();
-    void icsFileButtonClick();
+    void chooseCalendarFile();
 
     // Status panels and message boxes.
     void setStatus(const QString& text);   // status panel 0, repainted at once

@@ -23,14 +23,14 @@ void TTermine::createConfigurationPage()
     connect(pcKonfiguration, &ConfigurationTab::kfSichernClicked, this,
             [this] { document_.saveSettings(pcKonfiguration->form()); });
     connect(pcKonfiguration, &ConfigurationTab::checkBoxClicked, this,
-            &TTermine::configCheckBoxClick);
+            &TTermine::applyConfigurationBox);
     connect(pcKonfiguration, &ConfigurationTab::kfDTypeChanged, this,
             [this] { pcNeu->ComboArtChange(); });
     connect(pcKonfiguration, &ConfigurationTab::kfDFileButtonClicked, this,
             &TTermine::kfDFileButtonClick);
     connect(pcKonfiguration, &ConfigurationTab::fileButtonClicked, this, [this](SettingKey key) {
         if (key == SettingKey::IcsFile)
-            icsFileButtonClick();
+            chooseCalendarFile();
     });
 }
 
@@ -51,7 +51,7 @@ void TTermine::pcKonfigurationShow()
     FormResize();
 }
 
-void TTermine::configCheckBoxClick(SettingKey key, bool checked)
+void TTermine::applyConfigurationBox(SettingKey key, bool checked)
 {
     if (key == SettingKey::ConfigHidden) {
         if (checked)

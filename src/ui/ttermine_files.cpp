@@ -60,7 +60,7 @@ void TTermine::exportCalendar()
         setStatus(loadMessage(u"HXIcsExport", {QDir::toNativeSeparators(*chosen)}));
 }
 
-void TTermine::icsFileButtonClick()
+void TTermine::chooseCalendarFile()
 {
     // Takes effect only when saved.
     FileDialogOptions options = calendarFileDialog();
