@@ -113,6 +113,7 @@ struct Change {
     std::function<void(AccessibleEventsTest&)> prepare;  // before the recording starts
     std::function<void(AccessibleEventsTest&)> change;
     std::vector<const char*> changedControls;  // at least these change their name or description
+    std::function<void(AccessibleEventsTest&)> afterwards = {};  // what else must hold then
 };
 
 class AccessibleEventsTest : public WindowFixture, public testing::WithParamInterface<Change> {
@@ -142,10 +143,25 @@ class AccessibleEventsTest : public WindowFixture, public testing::WithParamInte
         click(calendar, testing_support::cellOfDay(*calendar, day).center());
     }
 
-    void openEntryTab()
+    void openTab(const QString& caption)
     {
         QTabBar* bar = child<QTabWidget>("PC")->tabBar();
-        click(bar, bar->tabRect(1).center());
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i).remove(u'&') == caption)
+                return click(bar, bar->tabRect(i).center());
+        }
+        ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+
+    void openEntryTab() { openTab(QStringLiteral("Neuer Termin")); }
+
+    // Replaces the text of a field of the configuration, as the user types.
+    void retype(const char* field, const char* keys)
+    {
+        auto* edit = child<QLineEdit>(field);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, keys);
     }
 
     // Clicks into a field of the form and types there.
@@ -231,6 +247,26 @@ const std::vector<Change> changes = {
      },
      [](AccessibleEventsTest& t) { t.typeInto("EditText", "Heiligabend"); },
      {"lbNextDates"}},
+    {"a look-ahead out of range on the configuration tab",
+     [](AccessibleEventsTest& t) { t.openTab(QStringLiteral("Konfiguration")); },
+     [](AccessibleEventsTest& t) {
+         t.retype("kfLookup", "1");
+         t.leave("kfLookup");
+     },
+     {"kfLookup"}},
+    {"another look-ahead saved",
+     [](AccessibleEventsTest& t) { t.openTab(QStringLiteral("Konfiguration")); },
+     [](AccessibleEventsTest& t) {
+         t.retype("kfLookup", "12");
+         t.click(t.child<QPushButton>("kfSichern"));
+     },
+     {"MonatTrackBar"},
+     [](AccessibleEventsTest& t) {
+         // The name follows the hint, not only the description.
+         EXPECT_EQ(QAccessible::queryAccessibleInterface(t.child<QWidget>("MonatTrackBar"))
+                       ->text(QAccessible::Name),
+                   "Anzeigebereich ± 12");
+     }},
 };
 
 TEST_P(AccessibleEventsTest, EveryChangedTextIsAnnounced)
@@ -267,6 +303,8 @@ TEST_P(AccessibleEventsTest, EveryChangedTextIsAnnounced)
     }
     for (const char* control : c.changedControls)
         EXPECT_TRUE(changed.contains(QLatin1String(control))) << control << " did not change";
+    if (c.afterwards)
+        c.afterwards(*this);
 }
 
 void PrintTo(const Change& change, std::ostream* out)
