@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -155,6 +156,18 @@ class AccessibleEventsTest : public WindowFixture, public testing::WithParamInte
 
     void openEntryTab() { openTab(QStringLiteral("Neuer Termin")); }
 
+    // The main file gets `content` and is read again, as "Liste aktualisieren" in the tree's
+    // pop-up menu does.
+    void rewriteAndReread(const QByteArray& content)
+    {
+        writeAll(programDir + "Pindor.ini", content);
+        for (QAction* action : child<QMenu>("Popup")->actions()) {
+            if (action->text().remove(u'&') == QStringLiteral("Liste aktualisieren"))
+                return action->trigger();
+        }
+        ADD_FAILURE() << "no \"Liste aktualisieren\"";
+    }
+
     // Replaces the text of a field of the configuration, as the user types.
     void retype(const char* field, const char* keys)
     {
@@ -247,6 +260,12 @@ const std::vector<Change> changes = {
      },
      [](AccessibleEventsTest& t) { t.typeInto("EditText", "Heiligabend"); },
      {"lbNextDates"}},
+    {"a re-read finds a line not understood",
+     [](AccessibleEventsTest&) {},
+     [](AccessibleEventsTest& t) {
+         t.rewriteAndReread("24.12.2026! Heiligabend\r\n31.02.2026! Zahnarzt\r\n");
+     },
+     {"SBarFindings"}},
     {"a look-ahead out of range on the configuration tab",
      [](AccessibleEventsTest& t) { t.openTab(QStringLiteral("Konfiguration")); },
      [](AccessibleEventsTest& t) {
