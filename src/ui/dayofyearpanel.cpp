@@ -22,6 +22,16 @@ QLabel* createNumberLabel(const QString& name, QWidget* parent)
     return label;
 }
 
+// A number's hint says what it counts; it is also the number's description, set with it, so
+// that a screen reader is told when it changes (a changed hint alone raises no event).
+void showNumber(QLabel* label, const QString& number, const QString& hint)
+{
+    label->setText(number);
+    label->setToolTip(hint);
+    label->setAccessibleDescription(hint);
+    label->setVisible(true);
+}
+
 }  // namespace
 
 DayOfYearPanel::DayOfYearPanel(QWidget* parent)
@@ -48,12 +58,8 @@ void DayOfYearPanel::showDay(int dayOfYear, int daysLeft)
 {
     const QString day = QString::number(dayOfYear);
     const QString left = QString::number(daysLeft);
-    restTageJahr_->setText(left);
-    restTageJahr_->setToolTip(loadMessage(u"HRestTag", {left}));
-    restTageJahr_->setVisible(true);
-    tagDesJahres_->setText(day);
-    tagDesJahres_->setToolTip(loadMessage(u"HJahrestag", {day}));
-    tagDesJahres_->setVisible(true);
+    showNumber(restTageJahr_, left, loadMessage(u"HRestTag", {left}));
+    showNumber(tagDesJahres_, day, loadMessage(u"HJahrestag", {day}));
     imgTageSeit_->setVisible(true);
 }
 

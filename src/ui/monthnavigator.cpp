@@ -103,7 +103,12 @@ void MonthNavigator::setLookup(int lookup)
     MonatTrackBar->setTickInterval(lookupTickFrequency(lookup));
     MonatTrackBar->setSingleStep(lookupTickFrequency(lookup));
     MonatTrackBar->setPageStep(lookupTickFrequency(lookup));
-    MonatTrackBar->setToolTip(loadMessage(u"HLookup", {QString::number(lookup)}));
+    // The track bar is named by its hint, which follows the look-ahead: name and description are
+    // set with it, so that a screen reader is told of the new range (a new hint alone is not).
+    const QString hint = loadMessage(u"HLookup", {QString::number(lookup)});
+    MonatTrackBar->setToolTip(hint);
+    MonatTrackBar->setAccessibleName(hint);
+    MonatTrackBar->setAccessibleDescription(hint);
 }
 
 int MonthNavigator::lookup() const

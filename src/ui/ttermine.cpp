@@ -15,6 +15,7 @@
 #include "statuspanel.h"
 #include "system/effects.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -147,6 +148,9 @@ void TTermine::connectDocument()
             [this] { services_.sounds.warningBeep(); });
     connect(document, &AppointmentDocument::mainFileChanged, this, [this](const QString& name) {
         setWindowTitle(QStringLiteral("Pindor \u2022 ") + name);
+        // The title is the window's name for a screen reader, and Qt reports no new title.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
     });
     connect(document, &AppointmentDocument::loadedFilesChanged, pcTermine,
             &PreviewPage::PopupPrepare);

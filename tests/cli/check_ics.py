@@ -5,15 +5,23 @@ of events, their days and times of day and their summaries must match, every all
 end on the next day, and no two events may share a UID.
 
 check_ics.py --cli PINDOR_CLI --home DIR [--source SRC]
-             [--generator WRITE_APPOINTMENT_FILE --generate-lines N] -- [ARG ...]
+             [--generator WRITE_APPOINTMENT_FILE --generate-lines N]
+             [--stored EXPECTED_ICS] -- [ARG ...]
 
 The ARGs are a golden case's options (its `args` file); `<source>` in them stands for SRC. The
 case's `env` file, when DIR has one, sets variables for both runs. The span exported is the one
 the ARGs give with --from and --to, else a year from --today. --generate-lines writes the
 benchmarks' synthetic file of N lines into DIR first.
+
+With --stored, no calendar is exported: the stored calendar of a golden `ics` case (its
+expected.ics) is read instead and compared with `items` over the span its ARGs give (--from,
+else --today; --to, else --lookup months later), the built-in holidays and summer-time changes
+only where the ARGs have --holidays. So the golden file itself is checked, not only the program
+against it.
 """
 
 import argparse
+from calendar import monthrange
 import datetime
 import os
 import re
@@ -102,12 +110,20 @@ def normalized(text):
     return SEPARATORS.sub(" ", text).strip(" ")
 
 
-def items_in_span(output, first, last):
+def items_in_span(output, first, last, with_origin=False, built_ins=True):
+    """The items of `items` output from `first` to `last`. With `with_origin` the output has the
+    origin column, whose empty value marks the built-in holidays and summer-time changes; those
+    are left out unless `built_ins`."""
     events = []
     for line in output.decode("utf-8").split("\n"):
         if not line:
             continue
+        origin = None
+        if with_origin:
+            line, origin = line.rsplit("\t", 1)
         day, time, _entry, _marks, text = line.split("\t", 4)
+        if origin == "" and not built_ins:
+            continue
         if first <= datetime.date.fromisoformat(day) <= last:
             events.append((day, time, normalized(text)))
     return events
@@ -140,6 +156,49 @@ def covering_lookup(first, last):
     return 12 * (last.year - first.year + 1) + 1
 
 
+def months_later(first, months):
+    """The same day `months` calendar months later, the end of a shorter month where that day is
+    missing."""
+    year, month = divmod(first.year * 12 + first.month - 1 + months, 12)
+    if year > LAST_DAY.year:
+        return LAST_DAY
+    return datetime.date(year, month + 1, min(first.day, monthrange(year, month + 1)[1]))
+
+
+def compare(events, problems, expected):
+    """Exits with the problems found, the differences of `events` and `expected` among them."""
+    if sorted(events) != sorted(expected):
+        missing = sorted(set(expected) - set(events))[:10]
+        extra = sorted(set(events) - set(expected))[:10]
+        problems.append("%d events, %d items; items not exported: %s; events not in items: %s"
+                        % (len(events), len(expected), missing, extra))
+    if problems:
+        sys.exit("\n".join(problems))
+
+
+def check_stored(options, case_args, env):
+    """The stored calendar of a golden case against `items` over the span that case exports."""
+    evaluation, export = split_args(case_args)
+    first = datetime.date.fromisoformat(
+        export.get("--from", option_value(evaluation, "--today")))
+    if "--to" in export:
+        last = datetime.date.fromisoformat(export["--to"])
+    elif option_value(evaluation, "--lookup") is not None:
+        last = months_later(first, int(option_value(evaluation, "--lookup")))
+    else:
+        sys.exit("the span of %s needs --to or --lookup in the case's args" % options.stored)
+    last = min(last, LAST_DAY)
+
+    base = [options.cli, "--home", options.home] + evaluation
+    items = run(base + ["--date", first.isoformat(), "--lookup",
+                        str(covering_lookup(first, last)), "--origin", "items"], env)
+    with open(options.stored, "rb") as f:
+        events, problems = events_of(f.read())
+    compare(events, problems, items_in_span(items, first, last, with_origin=True,
+                                            built_ins="--holidays" in case_args))
+    print("%d stored events from %s to %s match the items" % (len(events), first, last))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
@@ -147,6 +206,7 @@ def main():
     parser.add_argument("--source", default="")
     parser.add_argument("--generate-lines", type=int)
     parser.add_argument("--generator")
+    parser.add_argument("--stored")
     own, case_args = sys.argv[1:], []
     if "--" in own:
         own, case_args = own[:own.index("--")], own[own.index("--") + 1:]
@@ -159,6 +219,9 @@ def main():
              os.path.join(options.home, "Pindor.ini")], dict(os.environ))
 
     env = case_environment(options.home)
+    if options.stored:
+        check_stored(options, case_args, env)
+        return
     evaluation, export = split_args(case_args)
     today = datetime.date.fromisoformat(option_value(evaluation, "--today"))
     # `due` gives its span as moments: their days.
@@ -174,14 +237,7 @@ def main():
                         "--lookup", str(covering_lookup(first, last)), "items"], env)
 
     events, problems = events_of(calendar)
-    expected = items_in_span(items, first, last)
-    if sorted(events) != sorted(expected):
-        missing = sorted(set(expected) - set(events))[:10]
-        extra = sorted(set(events) - set(expected))[:10]
-        problems.append("%d events, %d items; items not exported: %s; events not in items: %s"
-                        % (len(events), len(expected), missing, extra))
-    if problems:
-        sys.exit("\n".join(problems))
+    compare(events, problems, items_in_span(items, first, last))
     print("%d events from %s to %s match the items" % (len(events), first, last))
 
 
