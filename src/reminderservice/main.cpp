@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -25,7 +24,7 @@ bool trayWanted()
 // that cannot start. It lies beside this program in the build tree, in libexec when installed.
 void becomeTrayService(char** argv)
 {
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString folder = pindor::executableFolder();
     const QString name = QStringLiteral("/pindor-reminders-tray");
     for (const QString& program :
          {folder + name,

@@ -46,7 +46,10 @@ bool ReminderScheduler::announceDue(const QDateTime& now, const ReminderQuery& q
     std::vector<Reminder> onTime;
     std::vector<Reminder> missed;
     for (const Reminder& r : query(from, now.addSecs(1))) {
-        if (r.due <= from || r.due > now || isDealtWith(r.id))
+        // The handled moment itself was looked at by the run before; the first run's start of
+        // the day was not, and an entry at midnight (AllDayHour=0) falls due exactly then.
+        const bool handledBefore = firstRun ? r.due < from : r.due <= from;
+        if (handledBefore || r.due > now || isDealtWith(r.id))
             continue;
         if (r.due >= onTimeFrom)
             onTime.push_back(r);

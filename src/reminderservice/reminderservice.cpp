@@ -64,7 +64,13 @@ ReminderQuery ReminderService::query() const
 void ReminderService::reload()
 {
     LogEffects effects(log_);
-    source_.reload(clock_.moment(), effects);
+    const QDateTime now = clock_.moment();
+    source_.reload(now, effects);
+    // The calendar file of the settings is kept here too, for the days the window would export
+    // today: the reminders' evaluation covers other days, so it is evaluated for its own.
+    if (const auto failure = calendarFile_.update(source_.programSettings(), source_.programDir(),
+                                                  source_.mainFile(), source_.day(), now.toUTC()))
+        effects.message(*failure);
     watch_.setFiles(source_.watchedFiles());
     log_(QStringLiteral("Termine gelesen (Termindateien: %1), Erinnerungen %2.")
              .arg(source_.watchedFiles().size() - 1)

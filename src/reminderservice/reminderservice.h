@@ -4,6 +4,7 @@
 #include "remindersource.h"
 #include "serviceclock.h"
 #include "system/fileswatch.h"
+#include "ui/keptcalendar.h"
 
 #include <QObject>
 #include <QTimer>
@@ -70,6 +71,7 @@ class ReminderService : public QObject {
     ReminderState state_;
     ReminderScheduler scheduler_;
     FilesWatch watch_;
+    KeptCalendarFile calendarFile_;
     QTimer timer_;
     QDateTime nextWake_;
     QDateTime nextDue_;

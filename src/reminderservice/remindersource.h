@@ -20,6 +20,10 @@ class ReminderSource {
     void reload(const QDateTime& now, EvaluationEffects& effects);
 
     const ReminderSettings& settings() const { return settings_.reminders; }
+    // PDRStart.ini as the last reload read it.
+    const Settings& programSettings() const { return settings_; }
+    // The main file of the last reload.
+    const QString& mainFile() const { return terminFile_; }
     // The reminders due in [from, to); within the days of the last reload.
     std::vector<Reminder> due(const QDateTime& from, const QDateTime& to) const;
     // The day of the last reload.

@@ -44,6 +44,11 @@ std::unique_ptr<QCoreApplication> ServiceFront::application(int& argc, char** ar
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+QString ServiceFront::folderOfPrograms()
+{
+    return executableFolder();
+}
+
 int runService(int argc, char** argv, ServiceFront& front)
 {
     for (int i = 1; i < argc; ++i) {
@@ -70,7 +75,8 @@ int runService(int argc, char** argv, ServiceFront& front)
     }
     quitEventLoopOnSignals();
 
-    const ProgramDirectory programDir = programDirectory();
+    const QString programs = front.folderOfPrograms();
+    const ProgramDirectory programDir = programDirectory(programs);
     prepareProgramDirectory(programDir);
     SystemMomentClock clock;
     LogNotifier logNotifier(serviceLog);
@@ -79,8 +85,7 @@ int runService(int argc, char** argv, ServiceFront& front)
                             programDir.path, serviceLog);
     SleepWatch sleep(QDBusConnection::systemBus());
     QObject::connect(&sleep, &SleepWatch::resumed, &service, &ReminderService::wake);
-    WindowOpener window(QDBusConnection::sessionBus(),
-                        QCoreApplication::applicationDirPath() + QStringLiteral("/pindor"));
+    WindowOpener window(QDBusConnection::sessionBus(), programs + QStringLiteral("/pindor"));
     QObject::connect(&service, &ReminderService::showDayRequested, &window, &WindowOpener::showDay);
     front.attach(service, window);
 

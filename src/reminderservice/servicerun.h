@@ -16,6 +16,9 @@ class ServiceFront {
   public:
     virtual ~ServiceFront() = default;
     virtual std::unique_ptr<QCoreApplication> application(int& argc, char** argv);
+    // The folder of the installed programs: where the program directory is decided from and
+    // where `pindor` is started from.
+    virtual QString folderOfPrograms();
     // Where notifications go without a notification server; `log` writes them to the log.
     virtual Notifier& fallback(Notifier& log) { return log; }
     // The service runs, and "Anzeigen" goes to `window`.

@@ -1,6 +1,7 @@
 // pindor-reminders-tray: the reminder service with its icon in the tray, as pindor-reminders
 // starts it when the settings ask for the icon.
 #include "servicerun.h"
+#include "system/programdir.h"
 #include "trayicon.h"
 #include "traynotifier.h"
 #include "windowopener.h"
@@ -19,6 +20,14 @@ class TrayFront : public ServiceFront {
         tray_ = std::make_unique<TrayIcon>();
         QObject::connect(tray_.get(), &TrayIcon::quitRequested, app.get(), &QCoreApplication::quit);
         return app;
+    }
+
+    // Installed, this program lies in libexec, apart from pindor-reminders and pindor; their
+    // folder decides where the settings are, as for pindor-reminders itself.
+    QString folderOfPrograms() override
+    {
+        return programsFolder(executableFolder(), QStringLiteral(PINDOR_BINDIR_FROM_TRAY),
+                              QStringLiteral("pindor-reminders"));
     }
 
     // Without a notification server: the tray's messages, else the log.

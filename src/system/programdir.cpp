@@ -58,9 +58,26 @@ ProgramDirectory resolveProgramDirectory(const ProgramDirectoryInputs& inputs)
 
 ProgramDirectory programDirectory()
 {
-    return resolveProgramDirectory({qEnvironmentVariable("PINDOR_HOME"),
-                                    QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(),
+    return programDirectory(executableFolder());
+}
+
+ProgramDirectory programDirectory(const QString& executableDir)
+{
+    return resolveProgramDirectory({qEnvironmentVariable("PINDOR_HOME"), executableDir,
                                     qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath()});
+}
+
+QString executableFolder()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+QString programsFolder(const QString& ownFolder, const QString& towardPrograms,
+                       const QString& sibling)
+{
+    if (QFileInfo::exists(ownFolder + u'/' + sibling))
+        return ownFolder;
+    return QDir::cleanPath(ownFolder + u'/' + towardPrograms);
 }
 
 QString defaultProgramDirectory()

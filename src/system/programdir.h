@@ -30,6 +30,19 @@ ProgramDirectory resolveProgramDirectory(const ProgramDirectoryInputs& inputs);
 // the application object exists (the once-per-day gate runs first).
 ProgramDirectory programDirectory();
 
+// The program directory of this process as if its executable lay in `executableDir`: for a
+// program installed apart from the others, which belongs to their folder.
+ProgramDirectory programDirectory(const QString& executableDir);
+
+// The folder of the running executable (/proc/self/exe), without a trailing '/'.
+QString executableFolder();
+
+// The folder of the programs for a program installed apart from them (in libexec): its own
+// folder where `sibling` lies beside it (a build tree, a portable folder), else the folder
+// `towardPrograms` (relative) leads to from there, where the installation put the programs.
+QString programsFolder(const QString& ownFolder, const QString& towardPrograms,
+                       const QString& sibling);
+
 // programDirectory().path.
 QString defaultProgramDirectory();
 

@@ -4,7 +4,6 @@
 #include "astro/suntimes.h"
 #include "calendar/clock.h"
 #include "calendar/marksink.h"
-#include "icalendar/calendarexport.h"
 #include "icalendar/calendarfile.h"
 #include "messages/messages.h"
 #include "settings/settingswriter.h"
@@ -342,18 +341,11 @@ void AppointmentDocument::stopWatchingEditor()
 
 // ---- the iCalendar file -------------------------------------------------------------------
 
-QByteArray AppointmentDocument::currentCalendar() const
-{
-    const DayNumber today = clock_.today();
-    const EvaluationInput input = evaluationInput(settings_, programDir_, today, today);
-    const CalendarOptions options{false, QDateTime::currentDateTimeUtc(), localTimeZoneId()};
-    return evaluatedCalendar(input, TerminFile, defaultExportSpan(today, settings_.Lookup),
-                             options);
-}
-
 bool AppointmentDocument::exportCalendar(const QString& path)
 {
-    const CalendarFileResult written = writeCalendarFile(path, currentCalendar());
+    const CalendarFileResult written =
+        writeCalendarFile(path, lookupCalendar(settings_, programDir_, TerminFile, clock_.today(),
+                                               QDateTime::currentDateTimeUtc()));
     if (written.outcome != CalendarFileOutcome::Failed)
         return true;
     showMessage(u"ErrIcsFile", {QDir::toNativeSeparators(path), written.error});
@@ -362,21 +354,11 @@ bool AppointmentDocument::exportCalendar(const QString& path)
 
 void AppointmentDocument::updateCalendarFile()
 {
-    if (!settings_.IcsActive || settings_.IcsFile.trimmed().isEmpty())
-        return;
-    const QString path = QDir(programDir_).absoluteFilePath(settings_.IcsFile.trimmed());
-    const CalendarFileResult written = writeCalendarFile(path, currentCalendar());
-    if (written.outcome != CalendarFileOutcome::Failed) {
-        calendarFileFailure_.clear();
-        return;
-    }
     // Every activation evaluates: the same failure is told once, not at every return to the
     // window.
-    const QString failure = path + u'\n' + written.error;
-    if (failure == calendarFileFailure_)
-        return;
-    calendarFileFailure_ = failure;
-    showMessage(u"ErrIcsFile", {QDir::toNativeSeparators(path), written.error});
+    if (const auto failure = calendarFile_.update(settings_, programDir_, TerminFile,
+                                                  clock_.today(), QDateTime::currentDateTimeUtc()))
+        emit message(*failure);
 }
 
 void AppointmentDocument::delMarks()

@@ -3,6 +3,7 @@
 #include "appointments/evaluation.h"
 #include "astro/sunrise.h"
 #include "evaluationsetup.h"
+#include "keptcalendar.h"
 #include "settings/settings.h"
 #include "settings/settingstable.h"
 #include "settings/settingswriter.h"
@@ -128,10 +129,8 @@ class AppointmentDocument : public QObject {
     void stopWatchingEditor();
     void watchLoadedFiles();
     void loadedFileChangedOnDisk();
-    // The setting's calendar file after an evaluation; a failure is reported once until it is
-    // written again.
+    // The setting's calendar file after an evaluation.
     void updateCalendarFile();
-    QByteArray currentCalendar() const;
     void delMarks();
     QString settingsFile() const;
 
@@ -154,7 +153,7 @@ class AppointmentDocument : public QObject {
     bool sequenceRunning_ = false;
     bool liveReread_ = false;
     FilesWatch filesWatch_;
-    QString calendarFileFailure_;
+    KeptCalendarFile calendarFile_;
 };
 
 }  // namespace pindor

@@ -145,6 +145,7 @@ TEST(ReminderScheduler, WhatIsAnnouncedOnAWake)
         QDateTime handledUntil;  // invalid: the first run ever
         QDateTime now;
         QStringList expected;
+        std::vector<Reminder> reminders = Day10;
     } cases[] = {
         {"on time", at(10, 9, 59), at(10, 10, 0, 3), {"Pindor: 10.00 Uhr|Post abholen"}},
         {"one missed is shown as itself",
@@ -162,6 +163,23 @@ TEST(ReminderScheduler, WhatIsAnnouncedOnAWake)
          at(10, 10, 0, 30),
          {"Pindor: heute|Müll rausstellen", "Pindor: 10.00 Uhr|Post abholen"}},
         {"first run, later", QDateTime(), at(10, 12), {"Pindor: heute|Müll rausstellen"}},
+        // With AllDayHour=0 the day's entries fall due at the very moment the first run starts
+        // from.
+        {"first run, an entry at midnight",
+         QDateTime(),
+         at(10, 7),
+         {"Pindor: heute|Müll rausstellen"},
+         {allDay("muell", 10, "Müll rausstellen", 0)}},
+        {"first run at midnight",
+         QDateTime(),
+         at(10, 0),
+         {"Pindor: heute|Müll rausstellen"},
+         {allDay("muell", 10, "Müll rausstellen", 0)}},
+        {"the moment handled last is not repeated",
+         at(10, 0),
+         at(10, 7),
+         {},
+         {allDay("muell", 10, "Müll rausstellen", 0)}},
         // A week and more without the service: what is older than a week is let go.
         {"a long gap", at(1, 0), at(17, 15, 0), {}},
         {"nothing due", at(10, 10, 1), at(10, 14, 29), {}},
@@ -169,7 +187,7 @@ TEST(ReminderScheduler, WhatIsAnnouncedOnAWake)
     for (const auto& c : cases) {
         Service s;
         s.state.handledUntil = c.handledUntil;
-        s.scheduler->announceDue(c.now, queryOf(Day10));
+        s.scheduler->announceDue(c.now, queryOf(c.reminders));
         QStringList got = summaries(s.notifier);
         // The body of a summary is checked elsewhere.
         for (QString& line : got) {

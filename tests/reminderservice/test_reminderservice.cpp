@@ -5,9 +5,13 @@
 
 #include "recordingnotifier.h"
 #include "support/files.h"
+#include "support/manualclock.h"
+#include "support/recordingprocesslauncher.h"
+#include "ui/appointmentdocument.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -38,6 +42,14 @@ class SetMomentClock : public MomentClock {
 QDateTime at(int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(2026, 11, 10), QTime(hour, minute, second));
+}
+
+// A calendar without its DTSTAMP lines, which say when it was made.
+QByteArray withoutStamps(const QByteArray& calendar)
+{
+    QList<QByteArray> lines = calendar.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("DTSTAMP"); });
+    return lines.join('\n');
 }
 
 class ReminderServiceTest : public ::testing::Test {
@@ -192,6 +204,60 @@ TEST_F(ReminderServiceTest, AStateThatCannotBeWrittenIsSaidOnceAndTheServiceGoes
     EXPECT_EQ(notifier_.shown.size(), 2u);
     EXPECT_EQ(log_.filter(QStringLiteral("konnte nicht")).size(), 1)
         << log_.join(u'\n').toStdString();
+}
+
+TEST_F(ReminderServiceTest, KeepsTheCalendarFileOfTheSettingsAsTheWindowWritesIt)
+{
+    writeAll(home_ + "Pindor.ini",
+             "10.11.2026! Post abholen&time=10:00\r\n"
+             "03.11.2026! Letzte Woche\r\n"
+             "05.12.2026! Nikolaus vorbereiten\r\n"
+             "15.12.2026! Nach dem Monat\r\n");
+    writeAll(home_ + "PDRStart.ini",
+             "[Start]\r\nShowFeasts=0\r\nLookup=1\r\n[Reminders]\r\nActive=1\r\n"
+             "[iCalendar]\r\nActive=1\r\nPath=Abo/Pindor.ics\r\n");
+    ASSERT_TRUE(QDir(home_).mkdir("Abo"));
+    start();
+    const QString kept = home_ + "Abo/Pindor.ics";
+    const QByteArray calendar = readAll(kept);
+    EXPECT_TRUE(calendar.contains("SUMMARY:Post abholen\r\n"));
+    EXPECT_TRUE(calendar.contains("SUMMARY:Nikolaus vorbereiten\r\n"));
+    // The service's own evaluation reaches a week back; the file holds today to a month later,
+    // as the window writes it.
+    EXPECT_FALSE(calendar.contains("Letzte Woche"));
+    EXPECT_FALSE(calendar.contains("Nach dem Monat"));
+
+    ManualClock windowClock(DateTime::fromQDate(QDate(2026, 11, 10), 12, 0));
+    RecordingProcessLauncher launcher;
+    AppointmentDocument window(windowClock, launcher, home_);
+    window.loadSettings();
+    ASSERT_TRUE(window.exportCalendar(home_ + "Fenster.ics"));
+    EXPECT_EQ(withoutStamps(calendar), withoutStamps(readAll(home_ + "Fenster.ics")));
+
+    writeAll(home_ + "Pindor.ini", "10.11.2026! Paket abholen\r\n");
+    waitForReload();
+    const QByteArray changed = readAll(kept);
+    EXPECT_TRUE(changed.contains("SUMMARY:Paket abholen\r\n"));
+    EXPECT_FALSE(changed.contains("Post abholen"));
+}
+
+TEST_F(ReminderServiceTest, ACalendarFileThatCannotBeWrittenIsSaidOnceAndTheServiceGoesOn)
+{
+    // The folder of the file is missing.
+    setReminders("Active=1\r\nLead=0\r\n[iCalendar]\r\nActive=1\r\nPath=Abo/Pindor.ics\r\n");
+    ReminderService& service = start();
+    writeAll(home_ + "Pindor.ini", "10.11.2026! Post abholen&time=10:00\r\n");
+    waitForReload();
+    EXPECT_EQ(log_.filter(QStringLiteral("ErrIcsFile")).size(), 1)
+        << log_.join(u'\n').toStdString();
+    clock_.set(at(10, 0));
+    service.wake();
+    EXPECT_EQ(summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
+
+    ASSERT_TRUE(QDir(home_).mkdir("Abo"));
+    writeAll(home_ + "Pindor.ini", "10.11.2026! Paket abholen\r\n");
+    waitForReload();
+    EXPECT_TRUE(readAll(home_ + "Abo/Pindor.ics").contains("SUMMARY:Paket abholen\r\n"));
 }
 
 }  // namespace

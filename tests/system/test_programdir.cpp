@@ -87,6 +87,34 @@ TEST_F(ProgramDirectoryTest, ChoosesByEnvironmentAndPlace)
     }
 }
 
+// The tray's program is installed in <prefix>/libexec/pindor, apart from pindor-reminders in
+// <prefix>/bin; from its own folder it would miss the sample and read the settings of libexec.
+TEST_F(ProgramDirectoryTest, AProgramInLibexecDecidesFromTheProgramsFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(base + "/prefix/libexec/pindor"));
+    writeAll(base + "/prefix/bin/pindor-reminders", "");
+    writeAll(base + "/prefix/libexec/pindor/pindor-reminders-tray", "");
+    writeAll(base + "/build/bin/pindor-reminders", "");
+    writeAll(base + "/build/bin/pindor-reminders-tray", "");
+    struct Case {
+        const char* name;
+        QString ownFolder;
+        QString expectedPrograms, expectedPath;
+    };
+    const Case cases[] = {
+        {"installed", base + "/prefix/libexec/pindor", base + "/prefix/bin",
+         base + "/data/pindor/"},
+        {"build tree", base + "/build/bin", base + "/build/bin", base + "/build/bin/"},
+    };
+    for (const Case& c : cases) {
+        const QString programs = programsFolder(c.ownFolder, "../../bin", "pindor-reminders");
+        EXPECT_EQ(programs, c.expectedPrograms) << c.name;
+        const ProgramDirectory dir =
+            resolveProgramDirectory({{}, programs, base + "/data", base + "/home"});
+        EXPECT_EQ(dir.path, c.expectedPath) << c.name;
+    }
+}
+
 TEST_F(ProgramDirectoryTest, FirstStartCopiesTheSampleAndLaterStartsKeepTheUsersFile)
 {
     const ProgramDirectory dir =
