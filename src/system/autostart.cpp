@@ -22,6 +22,14 @@ bool writeAutostartEntry(const QString& folder, const QString& name, const Deskt
     return QDir().mkpath(folder) && writeDesktopEntry(folder + name, entry, false);
 }
 
+// The reminder service of the program: the executable of that name in the program's folder,
+// with the program's icon.
+ProgramFiles reminderService(const ProgramFiles& program)
+{
+    const QString folder = QFileInfo(program.executable).absolutePath();
+    return {folder + QStringLiteral("/pindor-reminders"), program.icon};
+}
+
 }  // namespace
 
 QString autostartFolder(bool currentUser, const XdgPlaces& places)
@@ -46,12 +54,6 @@ QString toggleAutostart(bool currentUser, bool once, const ProgramFiles& program
     const bool written =
         writeAutostartEntry(folder, AutostartEntryName, autostartEntry(program, arguments));
     return written ? QStringLiteral("LAutoOK") : QStringLiteral("LAutoNo");
-}
-
-ProgramFiles reminderService(const ProgramFiles& program)
-{
-    const QString folder = QFileInfo(program.executable).absolutePath();
-    return {folder + u'/' + ReminderServiceName, program.icon};
 }
 
 bool reminderServiceAutostarts(bool currentUser, const XdgPlaces& places)

@@ -9,8 +9,7 @@ namespace pindor {
 
 // The name of the autostart entry: the application's title.
 inline const QString AutostartEntryName = QStringLiteral("Pindor.desktop");
-// The reminder service: its executable beside the program's and its own autostart entry.
-inline const QString ReminderServiceName = QStringLiteral("pindor-reminders");
+// The reminder service's own autostart entry; its executable lies beside the program's.
 inline const QString ReminderServiceEntryName = QStringLiteral("pindor-reminders.desktop");
 
 // The autostart folder of the user ($XDG_CONFIG_HOME/autostart/) or of every user (the system's
@@ -24,9 +23,6 @@ QString autostartFolder(bool currentUser, const XdgPlaces& places);
 QString toggleAutostart(bool currentUser, bool once, const ProgramFiles& program,
                         const XdgPlaces& places);
 
-// The reminder service of the program: the executable of that name in the program's folder,
-// with the program's icon.
-ProgramFiles reminderService(const ProgramFiles& program);
 // Whether the autostart folder holds the reminder service's entry.
 bool reminderServiceAutostarts(bool currentUser, const XdgPlaces& places);
 // Writes the reminder service's autostart entry (`start`) or removes it, validated and written

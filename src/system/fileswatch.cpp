@@ -40,33 +40,62 @@ FilesWatch::FileState FilesWatch::stateOf(const QString& path)
 void FilesWatch::setFiles(const QStringList& paths)
 {
     settle_.stop();
-    stopWatching();
     files_ = paths;
     files_.removeDuplicates();
     seen_.clear();
-    if (files_.isEmpty())
+    if (files_.isEmpty()) {
+        stopWatching();
         return;
+    }
     if (!watcher_) {
         watcher_ = std::make_unique<QFileSystemWatcher>();
         connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, &FilesWatch::noticed);
         connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, &FilesWatch::noticed);
     }
+    for (const QString& path : std::as_const(files_))
+        seen_.insert(path, stateOf(path));
+    // Every evaluation sets the files again, mostly the same ones: only the watches that differ
+    // are stopped or started.
+    const QStringList folders = foldersToWatch();
+    unwatchAllBut(watcher_->directories(), folders);
+    unwatchAllBut(watcher_->files(), files_);
+    const QStringList watchedFolders = watcher_->directories();
+    for (const QString& folder : folders) {
+        if (!watchedFolders.contains(folder))
+            watcher_->addPath(folder);
+    }
+    watchFilesThatExist();
+}
 
+// The folders of the files, and of a link's target, which may lie elsewhere: its folder sees
+// the target replaced.
+QStringList FilesWatch::foldersToWatch() const
+{
     QSet<QString> folders;
     for (const QString& path : std::as_const(files_)) {
-        seen_.insert(path, stateOf(path));
         const QFileInfo file(path);
         folders.insert(file.absolutePath());
-        // A link's target may lie elsewhere: its folder sees the target replaced.
         const QString target = file.canonicalFilePath();
         if (!target.isEmpty())
             folders.insert(QFileInfo(target).absolutePath());
     }
+    QStringList existing;
     for (const QString& folder : std::as_const(folders)) {
         if (QFileInfo(folder).isDir())
-            watcher_->addPath(folder);
+            existing.append(folder);
     }
-    watchFilesThatExist();
+    return existing;
+}
+
+void FilesWatch::unwatchAllBut(const QStringList& watched, const QStringList& wanted)
+{
+    QStringList gone;
+    for (const QString& path : watched) {
+        if (!wanted.contains(path))
+            gone.append(path);
+    }
+    if (!gone.isEmpty())
+        watcher_->removePaths(gone);
 }
 
 // A watch on a file ends when the file is removed or renamed over: it is taken up again for

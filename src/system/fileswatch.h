@@ -25,7 +25,6 @@ class FilesWatch : public QObject {
     // Watches exactly `paths` (absolute) from now on; their present state is the one seen last,
     // and a change noticed before but not yet announced is forgotten.
     void setFiles(const QStringList& paths);
-    const QStringList& files() const { return files_; }
 
     // How long the files must stay unchanged before a change is announced.
     static constexpr int DefaultSettleMs = 300;
@@ -47,6 +46,8 @@ class FilesWatch : public QObject {
 
     void noticed();
     void settled();
+    QStringList foldersToWatch() const;
+    void unwatchAllBut(const QStringList& watched, const QStringList& wanted);
     void watchFilesThatExist();
     void stopWatching();
 

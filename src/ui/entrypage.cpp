@@ -60,21 +60,20 @@ void EntryPage::connectControls()
         connect(field, &QLineEdit::textEdited, this, [this] { exitRefusedForButton_ = false; });
     }
 
-    // A hint goes away when the control it is about becomes valid.
+    // A hint goes away when the control it is about becomes valid, and the next dates follow
+    // the form. Connected after the handlers above, so that the date field's visibility is up
+    // to date.
+    const auto formChanged = [this] {
+        recheckHint();
+        showNextDates();
+    };
     for (QLineEdit* field :
          {static_cast<QLineEdit*>(entry_.NDate), static_cast<QLineEdit*>(entry_.NTime),
           entry_.EditText, entry_.EditOffset})
-        connect(field, &QLineEdit::textChanged, this, &EntryPage::recheckHint);
+        connect(field, &QLineEdit::textChanged, this, formChanged);
     for (QComboBox* list : {entry_.ComboArt, entry_.tVariable})
-        connect(list, &QComboBox::currentIndexChanged, this, &EntryPage::recheckHint);
-
-    // Connected after the handlers above, so that the date field's visibility is up to date.
-    for (QLineEdit* field :
-         {static_cast<QLineEdit*>(entry_.NDate), static_cast<QLineEdit*>(entry_.NTime),
-          entry_.EditText, entry_.EditOffset})
-        connect(field, &QLineEdit::textChanged, this, &EntryPage::showNextDates);
-    for (QComboBox* list :
-         {entry_.ComboArt, entry_.tVariable, entry_.cNTWo, entry_.cNTTag, entry_.cNTMon})
+        connect(list, &QComboBox::currentIndexChanged, this, formChanged);
+    for (QComboBox* list : {entry_.cNTWo, entry_.cNTTag, entry_.cNTMon})
         connect(list, &QComboBox::currentIndexChanged, this, &EntryPage::showNextDates);
 
     connect(entry_.BtnOK, &QPushButton::clicked, this, &EntryPage::BtnOKClick);

@@ -147,7 +147,11 @@ void TTermine::connectDocument()
     connect(document, &AppointmentDocument::warningBeep, this,
             [this] { services_.sounds.warningBeep(); });
     connect(document, &AppointmentDocument::mainFileChanged, this, [this](const QString& name) {
-        setWindowTitle(QStringLiteral("Pindor \u2022 ") + name);
+        const QString title = QStringLiteral("Pindor \u2022 ") + name;
+        // Every re-read names the main file; only a new one is news.
+        if (title == windowTitle())
+            return;
+        setWindowTitle(title);
         // The title is the window's name for a screen reader, and Qt reports no new title.
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
