@@ -8,34 +8,19 @@
 #include <QDBusMessage>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <csignal>
-#include <functional>
 
 namespace {
 
 constexpr int LeadSeconds = 20;  // the service starts this long before the entry is due
-
-// Waits up to `ms` for `done`, keeping the test's own event loop running.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 // The next whole minute at least `seconds` ahead of `moment`.
 QDateTime minuteAfter(const QDateTime& moment, int seconds)
@@ -136,7 +121,7 @@ class ReminderServiceEndToEnd : public ::testing::Test {
 
     bool waitForLog(const QString& text, int ms)
     {
-        return waitFor([&] { return log().contains(text); }, ms);
+        return QTest::qWaitFor([&] { return log().contains(text); }, ms);
     }
 
     std::vector<QJsonObject> calls(const QString& method) const
@@ -156,7 +141,7 @@ class ReminderServiceEndToEnd : public ::testing::Test {
 
     bool waitForNotifications(std::size_t count, int ms)
     {
-        return waitFor([&] { return notifications().size() >= count; }, ms);
+        return QTest::qWaitFor([&] { return notifications().size() >= count; }, ms);
     }
 
     // What a click on the notification's button sends.
@@ -215,9 +200,10 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
 
     // "In 10 Minuten erinnern": the notification goes, and nothing comes back at once.
     invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("snooze"));
-    ASSERT_TRUE(waitFor([&] { return !calls(QStringLiteral("CloseNotification")).empty(); }, 5000));
     ASSERT_TRUE(
-        waitFor([&] { return stateText().contains(QStringLiteral("snoozedUntil")); }, 5000));
+        QTest::qWaitFor([&] { return !calls(QStringLiteral("CloseNotification")).empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stateText().contains(QStringLiteral("snoozedUntil")); }, 5000));
     QThread::sleep(2);
     EXPECT_EQ(notifications().size(), 1u);
 
@@ -230,9 +216,9 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
 
     // "Erledigt", a restart later on: it stays away.
     invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("done"));
-    ASSERT_TRUE(
-        waitFor([&] { return calls(QStringLiteral("CloseNotification")).size() == 2; }, 5000));
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return calls(QStringLiteral("CloseNotification")).size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] { return stateText().contains(QStringLiteral("\"acknowledged\": true")); }, 5000));
     startService(due.addSecs(30 * 60));
     QThread::sleep(2);
