@@ -2,6 +2,8 @@
 // runs under dbus-run-session) with a fake notification server that records what it is asked to
 // show and clicks the actions the test names. The service's clock is shifted so that each entry
 // falls due some seconds after the start instead of minutes.
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -19,6 +21,8 @@
 #include <csignal>
 
 namespace {
+
+using pindor::testing_support::replaceByRename;
 
 constexpr int LeadSeconds = 20;  // the service starts this long before the entry is due
 
@@ -45,16 +49,6 @@ QString summaryFor(const QDateTime& at)
         .arg(at.time().minute(), 2, 10, QChar(u'0'));
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    // Saved as many editors do: a new file renamed over the old one.
-    QFile file(path + QStringLiteral(".new"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
-    ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
-}
-
 class ReminderServiceEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override
@@ -63,7 +57,8 @@ class ReminderServiceEndToEnd : public ::testing::Test {
         home_ = dir_.filePath(QStringLiteral("home"));
         QDir().mkpath(home_);
         QDir().mkpath(dir_.filePath(QStringLiteral("run")));
-        writeFile(home_ + QStringLiteral("/PDRStart.ini"), "[Reminders]\r\nActive=1\r\nLead=0\r\n");
+        replaceByRename(home_ + QStringLiteral("/PDRStart.ini"),
+                        "[Reminders]\r\nActive=1\r\nLead=0\r\n");
         record_ = dir_.filePath(QStringLiteral("notifications.jsonl"));
     }
 
@@ -176,8 +171,8 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
     const qint64 shift = now.secsTo(due.addSecs(-LeadSeconds));
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Post abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Post abholen")));
     startService(due.addSecs(-LeadSeconds));
 
     ASSERT_TRUE(waitForNotifications(1, (LeadSeconds + 60) * 1000)) << log().toStdString();
@@ -230,11 +225,11 @@ TEST_F(ReminderServiceEndToEnd, AFileChangedWhileItRunsIsAnnouncedFromItsNewCont
     startServer();
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due.addSecs(3600), QStringLiteral("Später")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due.addSecs(3600), QStringLiteral("Später")));
     startService(due.addSecs(-LeadSeconds));
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Paket abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Paket abholen")));
     ASSERT_TRUE(waitForLog(QStringLiteral("Termine gelesen"), 5000));
 
     ASSERT_TRUE(waitForNotifications(1, (LeadSeconds + 60) * 1000)) << log().toStdString();
@@ -247,8 +242,8 @@ TEST_F(ReminderServiceEndToEnd, WithoutANotificationServerItLogsAndKeepsRunning)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Post abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Post abholen")));
     startService(due.addSecs(-LeadSeconds));
     ASSERT_TRUE(waitForLog(summaryFor(due) + QStringLiteral(" \u2013 Post abholen"),
                            (LeadSeconds + 60) * 1000))
@@ -260,12 +255,12 @@ TEST_F(ReminderServiceEndToEnd, WithoutANotificationServerItLogsAndKeepsRunning)
 // The tray asked for, and a display named that does not answer: the service runs without one.
 TEST_F(ReminderServiceEndToEnd, WithTheTrayOnAndNoDisplayReachableItLogsAndKeepsRunning)
 {
-    writeFile(home_ + QStringLiteral("/PDRStart.ini"),
-              "[Reminders]\r\nActive=1\r\nLead=0\r\nTray=1\r\n");
+    replaceByRename(home_ + QStringLiteral("/PDRStart.ini"),
+                    "[Reminders]\r\nActive=1\r\nLead=0\r\nTray=1\r\n");
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Post abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Post abholen")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -280,7 +275,7 @@ TEST_F(ReminderServiceEndToEnd, WithTheTrayOnAndNoDisplayReachableItLogsAndKeeps
 
 TEST_F(ReminderServiceEndToEnd, ASecondStartInTheSameSessionEndsWithAMessage)
 {
-    writeFile(home_ + QStringLiteral("/Pindor.ini"), "");
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"), "");
     startService(QDateTime::currentDateTime());
     QProcess second;
     second.setProcessEnvironment(service_.processEnvironment());

@@ -10,10 +10,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
 #include <functional>
 
 using namespace pindor;
+using testing_support::replaceByRename;
 using testing_support::writeAll;
 
 namespace {
@@ -39,22 +39,14 @@ struct WatchCase {
     bool announced;
 };
 
-void replaceByRename(const QString& dir, const QByteArray& content)
-{
-    writeAll(dir + "/.Termine.ini.tmp", content);
-    ASSERT_EQ(::rename(QFile::encodeName(dir + "/.Termine.ini.tmp").constData(),
-                       QFile::encodeName(dir + "/Termine.ini").constData()),
-              0);
-}
-
 const WatchCase Cases[] = {
     {"WrittenInPlace",
      [](const QString& dir) { writeAll(dir + "/Termine.ini", "02.02.xxxx Neu\r\n"); }, true},
-    {"ReplacedByRename", [](const QString& dir) { replaceByRename(dir, "03.03.xxxx Neu\r\n"); },
-     true},
+    {"ReplacedByRename",
+     [](const QString& dir) { replaceByRename(dir + "/Termine.ini", "03.03.xxxx Neu\r\n"); }, true},
     // Same size, same second: only the new inode shows the replacement.
     {"ReplacedBySameSizedFile",
-     [](const QString& dir) { replaceByRename(dir, "01.01.xxxx Alt\r\n"); }, true},
+     [](const QString& dir) { replaceByRename(dir + "/Termine.ini", "01.01.xxxx Alt\r\n"); }, true},
     {"Removed", [](const QString& dir) { QFile::remove(dir + "/Termine.ini"); }, true},
     {"OtherFileOfTheFolderWritten",
      [](const QString& dir) { writeAll(dir + "/Notizen.txt", "etwas\n"); }, false},
@@ -105,7 +97,7 @@ TEST(FilesWatch, FollowsTheFileAfterItWasReplaced)
     watch.setFiles({dir.path() + "/Termine.ini"});
     QSignalSpy changed(&watch, &FilesWatch::changed);
 
-    replaceByRename(dir.path(), "02.02.xxxx Zwei\r\n");
+    replaceByRename(dir.path() + "/Termine.ini", "02.02.xxxx Zwei\r\n");
     ASSERT_TRUE(changed.wait(WaitForChangeMs));
     writeAll(dir.path() + "/Termine.ini", "03.03.xxxx Drei, an Ort und Stelle\r\n");
     EXPECT_TRUE(changed.wait(WaitForChangeMs));
@@ -133,10 +125,7 @@ TEST(FilesWatch, SeesTheTargetOfALinkReplacedInItsOwnFolder)
     watch.setFiles({dir.path() + "/Termine.ini"});
     QSignalSpy changed(&watch, &FilesWatch::changed);
 
-    writeAll(dir.path() + "/sync/.neu", "02.02.xxxx Neu\r\n");
-    ASSERT_EQ(::rename(QFile::encodeName(dir.path() + "/sync/.neu").constData(),
-                       QFile::encodeName(dir.path() + "/sync/Termine.ini").constData()),
-              0);
+    replaceByRename(dir.path() + "/sync/Termine.ini", "02.02.xxxx Neu\r\n");
     EXPECT_TRUE(changed.wait(WaitForChangeMs));
 }
 

@@ -20,6 +20,7 @@
 namespace pindor {
 namespace {
 
+using testing_support::replaceByRename;
 using testing_support::writeAll;
 
 struct CountingMarks : MarkSink {
@@ -311,13 +312,6 @@ bool listsHold(const DocumentUnderTest& d, const QString& text)
             return true;
     }
     return false;
-}
-
-void replaceByRename(const QString& path, const QByteArray& bytes)
-{
-    writeAll(path + ".neu", bytes);
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::rename(path + ".neu", path));
 }
 
 }  // namespace
