@@ -3,6 +3,7 @@
 #include "appointmentgenerator.h"
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -28,9 +29,7 @@ class LineFindingsTest : public ::testing::Test {
 
     void write(const QString& name, const QByteArray& content)
     {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        testing_support::writeAll(dir.filePath(name), content);
     }
 
     AppointmentLists evaluate(const QByteArray& content)

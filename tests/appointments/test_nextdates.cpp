@@ -36,6 +36,13 @@ VariableTable fileVariables()
 
 using Outcome = NextDates::Outcome;
 
+// Each case of a table is named by its `name` in the test's name.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
 struct NextDatesCase {
     const char* name;
     QString line;
@@ -150,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
             "01.01.3000$+9999999 Zukunft",
             Outcome::Dates,
             {on(3000, 1, 1), on(3000, 1, 2), on(3000, 1, 3), on(3000, 1, 4), on(3000, 1, 5)}}),
-    [](const testing::TestParamInfo<NextDatesCase>& info) { return info.param.name; });
+    caseName<NextDatesCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Cycles, NextDatesOfLine,
@@ -180,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "29.12.9999*1 Ende",
                                   Outcome::Dates,
                                   {on(9999, 12, 29), on(9999, 12, 30), on(9999, 12, 31)}}),
-    [](const testing::TestParamInfo<NextDatesCase>& info) { return info.param.name; });
+    caseName<NextDatesCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, NextDatesOfLine,
@@ -196,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Reminder", "REMINDER+3 Steuererkl\u00e4rung", Outcome::Dates, {on(2026, 12, 15)}},
         NextDatesCase{"UndefinedVariable", "Ostrn+1 Ostermontag", Outcome::None},
         NextDatesCase{"DefinitionGivesNoDateOfItsOwn", "12.09.2027=Messe,1", Outcome::Variable}),
-    [](const testing::TestParamInfo<NextDatesCase>& info) { return info.param.name; });
+    caseName<NextDatesCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     TimesAndNothing, NextDatesOfLine,
@@ -221,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         NextDatesCase{"MonthlyWithoutWeekday", "08.05.2012%4X2 Text", Outcome::None},
         NextDatesCase{"Comment", "; 24.12.XXXX Heiligabend", Outcome::None},
         NextDatesCase{"Include", "LOAD=Geburtstage.ini", Outcome::None}),
-    [](const testing::TestParamInfo<NextDatesCase>& info) { return info.param.name; });
+    caseName<NextDatesCase>);
 
 TEST(NextDates, AreCountedAsAsked)
 {
@@ -258,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Past", {Outcome::Past, {}}, "Dieser Termin liegt in der Vergangenheit"},
         TextCase{"None", {Outcome::None, {}}, "ergibt keinen Termin"},
         TextCase{"Variable", {Outcome::Variable, {}}, ""}),
-    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+    caseName<TextCase>);
 
 // The form's fields as the user is typing them.
 EntryForm typed(int kind, const QString& date, const QString& text, const QString& time = "  :  ")
@@ -328,6 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"NoYearWhereTheKindNeedsOne", typed(1, "24.12.XXXX", "Heiligabend"), ""},
         FormCase{"OffsetNotANumber", withOffset(typed(3, "24.12.2026", "Bericht"), "+"), ""},
         FormCase{"NewVariable", typed(7, "12.09.2027", "Messe"), ""}),
-    [](const testing::TestParamInfo<FormCase>& info) { return info.param.name; });
+    caseName<FormCase>);
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "reminders/duereminders.h"
 
 #include "calendar/dates.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QTemporaryDir>
 #include <ctime>
 
@@ -39,9 +39,7 @@ class ReminderFiles {
 
     void write(const QByteArray& content, const QString& name = QStringLiteral("Pindor.ini"))
     {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
+        testing_support::writeAll(dir_.filePath(name), content);
     }
 
     std::vector<Reminder> due(const ReminderSettings& settings, const QDateTime& from,

@@ -2,6 +2,7 @@
 
 #include "reminderservice/notifier.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace pindor {
@@ -10,6 +11,16 @@ namespace pindor {
 class RecordingNotifier : public Notifier {
   public:
     void show(const Notification& notification) override { shown.push_back(notification); }
+
+    // "summary|body" of each notification shown, in the order shown.
+    QStringList summaries() const
+    {
+        QStringList list;
+        for (const Notification& n : shown)
+            list << n.summary + u'|' + n.body;
+        return list;
+    }
+
     std::vector<Notification> shown;
 };
 

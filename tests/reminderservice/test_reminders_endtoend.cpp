@@ -2,40 +2,29 @@
 // runs under dbus-run-session) with a fake notification server that records what it is asked to
 // show and clicks the actions the test names. The service's clock is shifted so that each entry
 // falls due some seconds after the start instead of minutes.
+#include "support/files.h"
+
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <csignal>
-#include <functional>
 
 namespace {
 
-constexpr int LeadSeconds = 20;  // the service starts this long before the entry is due
+using pindor::testing_support::replaceByRename;
 
-// Waits up to `ms` for `done`, keeping the test's own event loop running.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(50);
-    }
-    return true;
-}
+constexpr int LeadSeconds = 20;  // the service starts this long before the entry is due
 
 // The next whole minute at least `seconds` ahead of `moment`.
 QDateTime minuteAfter(const QDateTime& moment, int seconds)
@@ -60,16 +49,6 @@ QString summaryFor(const QDateTime& at)
         .arg(at.time().minute(), 2, 10, QChar(u'0'));
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    // Saved as many editors do: a new file renamed over the old one.
-    QFile file(path + QStringLiteral(".new"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
-    ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
-}
-
 class ReminderServiceEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override
@@ -78,7 +57,8 @@ class ReminderServiceEndToEnd : public ::testing::Test {
         home_ = dir_.filePath(QStringLiteral("home"));
         QDir().mkpath(home_);
         QDir().mkpath(dir_.filePath(QStringLiteral("run")));
-        writeFile(home_ + QStringLiteral("/PDRStart.ini"), "[Reminders]\r\nActive=1\r\nLead=0\r\n");
+        replaceByRename(home_ + QStringLiteral("/PDRStart.ini"),
+                        "[Reminders]\r\nActive=1\r\nLead=0\r\n");
         record_ = dir_.filePath(QStringLiteral("notifications.jsonl"));
     }
 
@@ -136,7 +116,7 @@ class ReminderServiceEndToEnd : public ::testing::Test {
 
     bool waitForLog(const QString& text, int ms)
     {
-        return waitFor([&] { return log().contains(text); }, ms);
+        return QTest::qWaitFor([&] { return log().contains(text); }, ms);
     }
 
     std::vector<QJsonObject> calls(const QString& method) const
@@ -156,7 +136,7 @@ class ReminderServiceEndToEnd : public ::testing::Test {
 
     bool waitForNotifications(std::size_t count, int ms)
     {
-        return waitFor([&] { return notifications().size() >= count; }, ms);
+        return QTest::qWaitFor([&] { return notifications().size() >= count; }, ms);
     }
 
     // What a click on the notification's button sends.
@@ -191,8 +171,8 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
     const qint64 shift = now.secsTo(due.addSecs(-LeadSeconds));
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Post abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Post abholen")));
     startService(due.addSecs(-LeadSeconds));
 
     ASSERT_TRUE(waitForNotifications(1, (LeadSeconds + 60) * 1000)) << log().toStdString();
@@ -215,9 +195,10 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
 
     // "In 10 Minuten erinnern": the notification goes, and nothing comes back at once.
     invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("snooze"));
-    ASSERT_TRUE(waitFor([&] { return !calls(QStringLiteral("CloseNotification")).empty(); }, 5000));
     ASSERT_TRUE(
-        waitFor([&] { return stateText().contains(QStringLiteral("snoozedUntil")); }, 5000));
+        QTest::qWaitFor([&] { return !calls(QStringLiteral("CloseNotification")).empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stateText().contains(QStringLiteral("snoozedUntil")); }, 5000));
     QThread::sleep(2);
     EXPECT_EQ(notifications().size(), 1u);
 
@@ -230,9 +211,9 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
 
     // "Erledigt", a restart later on: it stays away.
     invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("done"));
-    ASSERT_TRUE(
-        waitFor([&] { return calls(QStringLiteral("CloseNotification")).size() == 2; }, 5000));
-    ASSERT_TRUE(waitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return calls(QStringLiteral("CloseNotification")).size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] { return stateText().contains(QStringLiteral("\"acknowledged\": true")); }, 5000));
     startService(due.addSecs(30 * 60));
     QThread::sleep(2);
@@ -244,11 +225,11 @@ TEST_F(ReminderServiceEndToEnd, AFileChangedWhileItRunsIsAnnouncedFromItsNewCont
     startServer();
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due.addSecs(3600), QStringLiteral("Später")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due.addSecs(3600), QStringLiteral("Später")));
     startService(due.addSecs(-LeadSeconds));
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Paket abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Paket abholen")));
     ASSERT_TRUE(waitForLog(QStringLiteral("Termine gelesen"), 5000));
 
     ASSERT_TRUE(waitForNotifications(1, (LeadSeconds + 60) * 1000)) << log().toStdString();
@@ -261,8 +242,8 @@ TEST_F(ReminderServiceEndToEnd, WithoutANotificationServerItLogsAndKeepsRunning)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Post abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Post abholen")));
     startService(due.addSecs(-LeadSeconds));
     ASSERT_TRUE(waitForLog(summaryFor(due) + QStringLiteral(" \u2013 Post abholen"),
                            (LeadSeconds + 60) * 1000))
@@ -274,12 +255,12 @@ TEST_F(ReminderServiceEndToEnd, WithoutANotificationServerItLogsAndKeepsRunning)
 // The tray asked for, and a display named that does not answer: the service runs without one.
 TEST_F(ReminderServiceEndToEnd, WithTheTrayOnAndNoDisplayReachableItLogsAndKeepsRunning)
 {
-    writeFile(home_ + QStringLiteral("/PDRStart.ini"),
-              "[Reminders]\r\nActive=1\r\nLead=0\r\nTray=1\r\n");
+    replaceByRename(home_ + QStringLiteral("/PDRStart.ini"),
+                    "[Reminders]\r\nActive=1\r\nLead=0\r\nTray=1\r\n");
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime due = minuteAfter(now, LeadSeconds);
-    writeFile(home_ + QStringLiteral("/Pindor.ini"),
-              entryLine(due, QStringLiteral("Post abholen")));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Post abholen")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -294,7 +275,7 @@ TEST_F(ReminderServiceEndToEnd, WithTheTrayOnAndNoDisplayReachableItLogsAndKeeps
 
 TEST_F(ReminderServiceEndToEnd, ASecondStartInTheSameSessionEndsWithAMessage)
 {
-    writeFile(home_ + QStringLiteral("/Pindor.ini"), "");
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"), "");
     startService(QDateTime::currentDateTime());
     QProcess second;
     second.setProcessEnvironment(service_.processEnvironment());

@@ -45,14 +45,6 @@ ReminderQuery queryOf(const std::vector<Reminder>& reminders)
     };
 }
 
-QStringList summaries(const RecordingNotifier& notifier)
-{
-    QStringList list;
-    for (const Notification& n : notifier.shown)
-        list << n.summary + u'|' + n.body;
-    return list;
-}
-
 // A service that can be stopped and started again on the same state, as the file keeps it.
 struct Service {
     ReminderState state;
@@ -86,7 +78,7 @@ TEST(ReminderScheduler, AnnouncesEachReminderOnceAtItsMoment)
     s.scheduler->announceDue(at(10, 9, 59, 59), query);
     EXPECT_TRUE(s.notifier.shown.empty());
     EXPECT_TRUE(s.scheduler->announceDue(at(10, 10, 0, 0), query));
-    EXPECT_EQ(summaries(s.notifier), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
+    EXPECT_EQ(s.notifier.summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
     EXPECT_EQ(s.notifier.shown[0].key, QStringLiteral("post"));
     // Waking again, or early for the same moment, repeats nothing.
     EXPECT_FALSE(s.scheduler->announceDue(at(10, 10, 0, 1), query));
@@ -108,7 +100,7 @@ TEST(ReminderScheduler, ARestartNeitherRepeatsNorDrops)
     s.scheduler->announceDue(at(10, 10, 1), query);
     s.restart();
     s.scheduler->announceDue(at(10, 14, 35), query);
-    EXPECT_EQ(summaries(s.notifier), QStringList{"Pindor: 14.30 Uhr|Zahnarzt"});
+    EXPECT_EQ(s.notifier.summaries(), QStringList{"Pindor: 14.30 Uhr|Zahnarzt"});
     s.restart();
     s.scheduler->announceDue(at(10, 14, 36), query);
     EXPECT_TRUE(s.notifier.shown.empty());
@@ -188,7 +180,7 @@ TEST(ReminderScheduler, WhatIsAnnouncedOnAWake)
         Service s;
         s.state.handledUntil = c.handledUntil;
         s.scheduler->announceDue(c.now, queryOf(c.reminders));
-        QStringList got = summaries(s.notifier);
+        QStringList got = s.notifier.summaries();
         // The body of a summary is checked elsewhere.
         for (QString& line : got) {
             if (line.startsWith(QStringLiteral("Verpasst")))
@@ -204,7 +196,7 @@ TEST(ReminderScheduler, ASingleMissedReminderFromAnotherDayNamesTheDay)
     Service s;
     s.state.handledUntil = at(10, 12);
     s.scheduler->announceDue(at(11, 7), queryOf(Day10));
-    EXPECT_EQ(summaries(s.notifier), QStringList{"Pindor: gestern, 14.30 Uhr|Zahnarzt"});
+    EXPECT_EQ(s.notifier.summaries(), QStringList{"Pindor: gestern, 14.30 Uhr|Zahnarzt"});
 }
 
 TEST(ReminderScheduler, ASnoozedReminderComesBackInTenMinutesEvenAfterARestart)
@@ -222,7 +214,7 @@ TEST(ReminderScheduler, ASnoozedReminderComesBackInTenMinutesEvenAfterARestart)
     s.restart();
     EXPECT_EQ(s.scheduler->nextDue(at(10, 10, 11, 30), query), at(10, 10, 12));
     s.scheduler->announceDue(at(10, 10, 12), query);
-    EXPECT_EQ(summaries(s.notifier), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
+    EXPECT_EQ(s.notifier.summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
     // It came back once; the next moment is the dentist again.
     s.scheduler->announceDue(at(10, 10, 30), query);
     EXPECT_EQ(s.notifier.shown.size(), 1u);
@@ -268,6 +260,6 @@ TEST(ReminderScheduler, AReminderWhoseLineChangedIsANewReminder)
     const auto query = queryOf(edited);
     EXPECT_EQ(s.scheduler->nextDue(at(10, 10, 1), query), at(10, 10, 20));
     s.scheduler->announceDue(at(10, 10, 20), query);
-    EXPECT_EQ(summaries(s.notifier).last(),
+    EXPECT_EQ(s.notifier.summaries().last(),
               QStringLiteral("Pindor: 10.20 Uhr|Post abholen (Paket)"));
 }

@@ -87,14 +87,6 @@ class ReminderServiceTest : public ::testing::Test {
         ASSERT_TRUE(reloaded.wait(5000));
     }
 
-    QStringList summaries() const
-    {
-        QStringList list;
-        for (const Notification& n : notifier_.shown)
-            list << n.summary + u'|' + n.body;
-        return list;
-    }
-
     QString statePath() const { return dir_.filePath(QStringLiteral("state/reminders.json")); }
 
     QTemporaryDir dir_;
@@ -116,7 +108,7 @@ TEST_F(ReminderServiceTest, SleepsUntilTheNextReminderAndAnnouncesItThen)
 
     clock_.set(at(10, 0));
     service.wake();
-    EXPECT_EQ(summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
+    EXPECT_EQ(notifier_.summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
     EXPECT_EQ(service.nextWake(), at(14, 30));
     EXPECT_TRUE(readAll(statePath()).contains("Post abholen"));
 
@@ -175,7 +167,7 @@ TEST_F(ReminderServiceTest, AFileChangedOnDiskIsReadAgain)
     EXPECT_EQ(service.nextWake(), at(9, 30));
     clock_.set(at(9, 30));
     service.wake();
-    EXPECT_EQ(summaries(), QStringList{"Pindor: 9.30 Uhr|Paket abholen"});
+    EXPECT_EQ(notifier_.summaries(), QStringList{"Pindor: 9.30 Uhr|Paket abholen"});
 }
 
 TEST_F(ReminderServiceTest, WhatFallsDueDuringAPauseComesAfterIt)
@@ -189,7 +181,7 @@ TEST_F(ReminderServiceTest, WhatFallsDueDuringAPauseComesAfterIt)
     EXPECT_TRUE(notifier_.shown.empty());
     clock_.set(at(10, 30));
     service.wake();
-    EXPECT_EQ(summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
+    EXPECT_EQ(notifier_.summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
 }
 
 TEST_F(ReminderServiceTest, AStateThatCannotBeWrittenIsSaidOnceAndTheServiceGoesOn)
@@ -252,7 +244,7 @@ TEST_F(ReminderServiceTest, ACalendarFileThatCannotBeWrittenIsSaidOnceAndTheServ
         << log_.join(u'\n').toStdString();
     clock_.set(at(10, 0));
     service.wake();
-    EXPECT_EQ(summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
+    EXPECT_EQ(notifier_.summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
 
     ASSERT_TRUE(QDir(home_).mkdir("Abo"));
     writeAll(home_ + "Pindor.ini", "10.11.2026! Paket abholen\r\n");

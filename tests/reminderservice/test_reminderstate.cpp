@@ -2,6 +2,7 @@
 #include "reminderservice/reminderstate.h"
 
 #include "support/childprocess.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -99,10 +100,7 @@ TEST(ReminderState, AMissingFileIsAFirstStartAndABrokenOneStartsEmpty)
         {"another version", "{\"version\": 2, \"handledUntil\": \"2026-11-10T08:00:00Z\"}"},
     };
     for (const auto& c : broken) {
-        QFile out(file.path());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(c.bytes);
-        out.close();
+        testing_support::writeAll(file.path(), c.bytes);
         const ReminderState state = file.load(&unreadable);
         EXPECT_TRUE(unreadable) << c.name;
         EXPECT_FALSE(state.handledUntil.isValid()) << c.name;

@@ -1,9 +1,9 @@
 // Reading PDRStart.ini: defaults, letter case, value formats and unreadable values.
 #include "settings/settings.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -51,9 +51,7 @@ TEST(ReadSettings, UnreadableFileGivesDefaults)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("PDRStart.ini")));
     EXPECT_EQ(readSettings(dir.filePath(QStringLiteral("PDRStart.ini"))), Settings{});
     // A path below a regular file.
-    QFile plain(dir.filePath(QStringLiteral("plain")));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
+    testing_support::writeAll(dir.filePath(QStringLiteral("plain")), {});
     EXPECT_EQ(readSettings(dir.filePath(QStringLiteral("plain/PDRStart.ini"))), Settings{});
 }
 
@@ -94,10 +92,7 @@ TEST(ReadSettings, ResettimeAndResetTimeAreOneKey)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Start]\nResetTime=60\nResettime=90\nPreview=0\n");
-    file.close();
+    testing_support::writeAll(path, "[Start]\nResetTime=60\nResettime=90\nPreview=0\n");
     const Settings s = readSettings(path);
     EXPECT_EQ(s.Resettime, 60);  // the first of the two wins
     EXPECT_EQ(s.Preview, 0);     // a hand-written 0 stays 0
@@ -183,10 +178,7 @@ TEST(Settings, EachNumberWithinTheRangeItsUseHolds)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
     for (const Case& c : cases) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray("[Start]\n") + c.line + '\n');
-        file.close();
+        testing_support::writeAll(path, QByteArray("[Start]\n") + c.line + '\n');
         EXPECT_EQ(c.value(readSettings(path)), QString::fromUtf8(c.expected)) << c.line;
     }
 }
@@ -218,10 +210,7 @@ TEST(Settings, RemindersAreOffWithTheirDefaultsUnlessTheirSectionSaysOtherwise)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
     for (const Case& c : cases) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.lines);
-        file.close();
+        testing_support::writeAll(path, c.lines);
         EXPECT_EQ(readSettings(path).reminders, c.expected) << c.lines;
     }
 }

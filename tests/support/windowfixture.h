@@ -16,7 +16,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace pindor::testing_support {
@@ -67,6 +71,42 @@ class WindowFixture : public testing::Test {
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
+
+    // Clicks the caption of the window's tab, as the user does.
+    void clickTab(const QString& caption)
+    {
+        QTabBar* bar = child<QTabWidget>("PC")->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i).remove(u'&') == caption) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+
+    // Types each character as a key; QTest's key table knows ASCII only.
+    static void typeKeys(QWidget* field, const QString& keys)
+    {
+        for (QChar c : keys) {
+            if (c.unicode() < 128)
+                QTest::keyClick(field, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), {});
+        }
+    }
+
+    // Clicks into a field and types; a mask places what its key filter lets through.
+    static void typeInto(QWidget* field, const QString& keys)
+    {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->setCursorPosition(0);
+        typeKeys(field, keys);
+    }
+
+    // Leaves a field with the Tab key, which checks what it holds.
+    static void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
     QStringList treeTexts() { return testing_support::treeTexts(window.get()); }
     QString status() { return statusText(window.get()); }

@@ -10,10 +10,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
 #include <functional>
+#include <memory>
 
 using namespace pindor;
+using testing_support::replaceByRename;
 using testing_support::writeAll;
 
 namespace {
@@ -39,22 +40,14 @@ struct WatchCase {
     bool announced;
 };
 
-void replaceByRename(const QString& dir, const QByteArray& content)
-{
-    writeAll(dir + "/.Termine.ini.tmp", content);
-    ASSERT_EQ(::rename(QFile::encodeName(dir + "/.Termine.ini.tmp").constData(),
-                       QFile::encodeName(dir + "/Termine.ini").constData()),
-              0);
-}
-
 const WatchCase Cases[] = {
     {"WrittenInPlace",
      [](const QString& dir) { writeAll(dir + "/Termine.ini", "02.02.xxxx Neu\r\n"); }, true},
-    {"ReplacedByRename", [](const QString& dir) { replaceByRename(dir, "03.03.xxxx Neu\r\n"); },
-     true},
+    {"ReplacedByRename",
+     [](const QString& dir) { replaceByRename(dir + "/Termine.ini", "03.03.xxxx Neu\r\n"); }, true},
     // Same size, same second: only the new inode shows the replacement.
     {"ReplacedBySameSizedFile",
-     [](const QString& dir) { replaceByRename(dir, "01.01.xxxx Alt\r\n"); }, true},
+     [](const QString& dir) { replaceByRename(dir + "/Termine.ini", "01.01.xxxx Alt\r\n"); }, true},
     {"Removed", [](const QString& dir) { QFile::remove(dir + "/Termine.ini"); }, true},
     {"OtherFileOfTheFolderWritten",
      [](const QString& dir) { writeAll(dir + "/Notizen.txt", "etwas\n"); }, false},
@@ -66,28 +59,40 @@ const WatchCase Cases[] = {
      false},
 };
 
-class FilesWatchCase : public ::testing::TestWithParam<WatchCase> {};
+// Termine.ini in a folder of its own under a watch, and what the watch announces.
+class WatchedFile : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        application();
+        ASSERT_TRUE(dir.isValid());
+        writeAll(path(), "01.01.xxxx Alt\r\n");
+        watch = std::make_unique<FilesWatch>(SettleMs);
+        watch->setFiles({path()});
+        changed = std::make_unique<QSignalSpy>(watch.get(), &FilesWatch::changed);
+    }
+
+    QString path() const { return dir.path() + "/Termine.ini"; }
+
+    QTemporaryDir dir;
+    std::unique_ptr<FilesWatch> watch;
+    std::unique_ptr<QSignalSpy> changed;
+};
+
+class FilesWatchCase : public WatchedFile, public ::testing::WithParamInterface<WatchCase> {};
 
 }  // namespace
 
 TEST_P(FilesWatchCase, AnnouncesTheFileChangingOnly)
 {
-    application();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    writeAll(dir.path() + "/Termine.ini", "01.01.xxxx Alt\r\n");
-    FilesWatch watch(SettleMs);
-    watch.setFiles({dir.path() + "/Termine.ini"});
-    QSignalSpy changed(&watch, &FilesWatch::changed);
-
     GetParam().change(dir.path());
     if (GetParam().announced) {
-        EXPECT_TRUE(changed.wait(WaitForChangeMs));
+        EXPECT_TRUE(changed->wait(WaitForChangeMs));
         // A writer's several steps are one change.
         QTest::qWait(WaitForNothingMs);
-        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed->count(), 1);
     } else {
-        EXPECT_FALSE(changed.wait(WaitForNothingMs));
+        EXPECT_FALSE(changed->wait(WaitForNothingMs));
     }
 }
 
@@ -96,19 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Writers, FilesWatchCase, ::testing::ValuesIn(Cases),
                              return std::string(info.param.name);
                          });
 
-TEST(FilesWatch, FollowsTheFileAfterItWasReplaced)
+TEST_F(WatchedFile, FollowsTheFileAfterItWasReplaced)
 {
-    application();
-    QTemporaryDir dir;
-    writeAll(dir.path() + "/Termine.ini", "01.01.xxxx Alt\r\n");
-    FilesWatch watch(SettleMs);
-    watch.setFiles({dir.path() + "/Termine.ini"});
-    QSignalSpy changed(&watch, &FilesWatch::changed);
-
-    replaceByRename(dir.path(), "02.02.xxxx Zwei\r\n");
-    ASSERT_TRUE(changed.wait(WaitForChangeMs));
-    writeAll(dir.path() + "/Termine.ini", "03.03.xxxx Drei, an Ort und Stelle\r\n");
-    EXPECT_TRUE(changed.wait(WaitForChangeMs));
+    replaceByRename(path(), "02.02.xxxx Zwei\r\n");
+    ASSERT_TRUE(changed->wait(WaitForChangeMs));
+    writeAll(path(), "03.03.xxxx Drei, an Ort und Stelle\r\n");
+    EXPECT_TRUE(changed->wait(WaitForChangeMs));
 }
 
 TEST(FilesWatch, SeesAMissingFileAppear)
@@ -133,23 +131,14 @@ TEST(FilesWatch, SeesTheTargetOfALinkReplacedInItsOwnFolder)
     watch.setFiles({dir.path() + "/Termine.ini"});
     QSignalSpy changed(&watch, &FilesWatch::changed);
 
-    writeAll(dir.path() + "/sync/.neu", "02.02.xxxx Neu\r\n");
-    ASSERT_EQ(::rename(QFile::encodeName(dir.path() + "/sync/.neu").constData(),
-                       QFile::encodeName(dir.path() + "/sync/Termine.ini").constData()),
-              0);
+    replaceByRename(dir.path() + "/sync/Termine.ini", "02.02.xxxx Neu\r\n");
     EXPECT_TRUE(changed.wait(WaitForChangeMs));
 }
 
-TEST(FilesWatch, ANewSetForgetsAChangeNotYetAnnounced)
+TEST_F(WatchedFile, ANewSetForgetsAChangeNotYetAnnounced)
 {
-    application();
-    QTemporaryDir dir;
-    writeAll(dir.path() + "/Termine.ini", "01.01.xxxx Alt\r\n");
-    FilesWatch watch(SettleMs);
-    watch.setFiles({dir.path() + "/Termine.ini"});
-    QSignalSpy changed(&watch, &FilesWatch::changed);
     // The program's own add, read again at once: the re-read takes the new state as seen.
-    writeAll(dir.path() + "/Termine.ini", "01.01.xxxx Alt\r\n02.02.xxxx Neu\r\n");
-    watch.setFiles({dir.path() + "/Termine.ini"});
-    EXPECT_FALSE(changed.wait(WaitForNothingMs));
+    writeAll(path(), "01.01.xxxx Alt\r\n02.02.xxxx Neu\r\n");
+    watch->setFiles({path()});
+    EXPECT_FALSE(changed->wait(WaitForNothingMs));
 }

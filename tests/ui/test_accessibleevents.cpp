@@ -120,6 +120,9 @@ struct Change {
 class AccessibleEventsTest : public WindowFixture, public testing::WithParamInterface<Change> {
   public:
     using WindowFixture::child;
+    using WindowFixture::clickTab;
+    using WindowFixture::leave;
+    using WindowFixture::typeInto;
 
     // Saturday, 12 December 2026, with the sun and moon panel shown.
     void SetUp() override
@@ -144,17 +147,7 @@ class AccessibleEventsTest : public WindowFixture, public testing::WithParamInte
         click(calendar, testing_support::cellOfDay(*calendar, day).center());
     }
 
-    void openTab(const QString& caption)
-    {
-        QTabBar* bar = child<QTabWidget>("PC")->tabBar();
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i).remove(u'&') == caption)
-                return click(bar, bar->tabRect(i).center());
-        }
-        ADD_FAILURE() << "no tab " << caption.toStdString();
-    }
-
-    void openEntryTab() { openTab(QStringLiteral("Neuer Termin")); }
+    void openEntryTab() { clickTab(QStringLiteral("Neuer Termin")); }
 
     // The main file gets `content` and is read again, as "Liste aktualisieren" in the tree's
     // pop-up menu does.
@@ -177,15 +170,6 @@ class AccessibleEventsTest : public WindowFixture, public testing::WithParamInte
         QTest::keyClicks(edit, keys);
     }
 
-    // Clicks into a field of the form and types there.
-    void typeInto(const char* field, const char* keys)
-    {
-        auto* edit = child<QLineEdit>(field);
-        click(edit, QPoint(4, edit->height() / 2));
-        edit->setCursorPosition(0);
-        QTest::keyClicks(edit, keys);
-    }
-
     // A kind of entry chosen with the keyboard.
     void chooseKind(int index)
     {
@@ -195,22 +179,20 @@ class AccessibleEventsTest : public WindowFixture, public testing::WithParamInte
             QTest::keyClick(kinds, Qt::Key_Down);
     }
 
-    void leave(const char* field) { QTest::keyClick(child<QWidget>(field), Qt::Key_Tab); }
-
     // A one-time entry on the tab "Neuer Termin", with its date and its text.
     void fillOneTimeEntry()
     {
         openEntryTab();
         chooseKind(1);
-        typeInto("NDate", "24122026");
-        typeInto("EditText", "Bescherung");
+        typeInto(child<QLineEdit>("NDate"), "24122026");
+        typeInto(child<QLineEdit>("EditText"), "Bescherung");
     }
 
     // 25:00, which the time field refuses when it is left.
     void enterImpossibleTime()
     {
-        typeInto("NTime", "2500");
-        leave("NTime");
+        typeInto(child<QLineEdit>("NTime"), "2500");
+        leave(child<QWidget>("NTime"));
     }
 };
 
@@ -256,9 +238,9 @@ const std::vector<Change> changes = {
      [](AccessibleEventsTest& t) {
          t.openEntryTab();
          t.chooseKind(0);
-         t.typeInto("NDate", "2412xxxx");
+         t.typeInto(t.child<QLineEdit>("NDate"), "2412xxxx");
      },
-     [](AccessibleEventsTest& t) { t.typeInto("EditText", "Heiligabend"); },
+     [](AccessibleEventsTest& t) { t.typeInto(t.child<QLineEdit>("EditText"), "Heiligabend"); },
      {"lbNextDates"}},
     {"a re-read finds a line not understood",
      [](AccessibleEventsTest&) {},
@@ -267,14 +249,14 @@ const std::vector<Change> changes = {
      },
      {"SBarFindings"}},
     {"a look-ahead out of range on the configuration tab",
-     [](AccessibleEventsTest& t) { t.openTab(QStringLiteral("Konfiguration")); },
+     [](AccessibleEventsTest& t) { t.clickTab(QStringLiteral("Konfiguration")); },
      [](AccessibleEventsTest& t) {
          t.retype("kfLookup", "1");
-         t.leave("kfLookup");
+         t.leave(t.child<QWidget>("kfLookup"));
      },
      {"kfLookup"}},
     {"another look-ahead saved",
-     [](AccessibleEventsTest& t) { t.openTab(QStringLiteral("Konfiguration")); },
+     [](AccessibleEventsTest& t) { t.clickTab(QStringLiteral("Konfiguration")); },
      [](AccessibleEventsTest& t) {
          t.retype("kfLookup", "12");
          t.click(t.child<QPushButton>("kfSichern"));

@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <map>
 
 namespace pindor {
 namespace {
 
+using testing_support::replaceByRename;
 using testing_support::writeAll;
 
 struct CountingMarks : MarkSink {
@@ -292,13 +294,15 @@ TEST(AppointmentDocument, CalendarFileIsNotWrittenWhileTheSettingIsOff)
 namespace pindor {
 namespace {
 
-// Waits until the document has evaluated `count` times, or gives up after a few seconds.
-bool evaluatedTimes(const DocumentUnderTest& d, int count)
+// Long enough for a change on disk to be read (the watch settles in 300 ms).
+constexpr int ChangeIsReadMs = 5000;
+// Long enough to be sure that a change is not read at all.
+constexpr int NothingIsReadMs = 1000;
+
+// Waits until the document has evaluated `count` times, or gives up after `timeoutMs`.
+bool evaluatedTimes(const DocumentUnderTest& d, int count, int timeoutMs = ChangeIsReadMs)
 {
-    QDeadlineTimer deadline(5000);
-    while (d.document->evaluationCount() < count && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return d.document->evaluationCount() >= count;
+    return QTest::qWaitFor([&] { return d.document->evaluationCount() >= count; }, timeoutMs);
 }
 
 bool listsHold(const DocumentUnderTest& d, const QString& text)
@@ -308,13 +312,6 @@ bool listsHold(const DocumentUnderTest& d, const QString& text)
             return true;
     }
     return false;
-}
-
-void replaceByRename(const QString& path, const QByteArray& bytes)
-{
-    writeAll(path + ".neu", bytes);
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::rename(path + ".neu", path));
 }
 
 }  // namespace
@@ -350,7 +347,7 @@ TEST(AppointmentDocumentLiveReread, NothingIsReadWhileItIsOff)
     d.document->activate();
     d.document->setLiveReread(false);
     writeAll(d.programDir + "Pindor.ini", "10.05.2012! Geaendert\r\n");
-    EXPECT_FALSE(evaluatedTimes(d, 2));
+    EXPECT_FALSE(evaluatedTimes(d, 2, NothingIsReadMs));
 }
 
 TEST(AppointmentDocumentLiveReread, TheProgramsOwnAddIsNotReadTwice)
@@ -366,7 +363,7 @@ TEST(AppointmentDocumentLiveReread, TheProgramsOwnAddIsNotReadTwice)
     file.write("12.05.2012! Neu\r\n");
     file.close();
     d.document->reload();
-    EXPECT_FALSE(evaluatedTimes(d, 3));
+    EXPECT_FALSE(evaluatedTimes(d, 3, NothingIsReadMs));
     EXPECT_EQ(d.document->evaluationCount(), 2);
 }
 

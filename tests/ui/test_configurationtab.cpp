@@ -47,20 +47,6 @@ class ConfigurationTabTest : public WindowFixture {
         return ini.value(section, key);
     }
 
-    // Clicks the tab's caption, as the user does.
-    void clickTab(const QString& caption)
-    {
-        auto* tabs = child<QTabWidget>("PC");
-        QTabBar* bar = tabs->tabBar();
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i) == caption) {
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no tab " << caption.toStdString();
-    }
-
     void openConfiguration() { clickTab(QStringLiteral("Konfiguration")); }
     void leaveConfiguration() { clickTab(QStringLiteral("Vorschau")); }
 

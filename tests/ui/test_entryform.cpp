@@ -79,26 +79,6 @@ class EntryFormTest : public WindowFixture {
     QComboBox* targets() { return child<QComboBox>("ctFiles"); }
     QString hint() { return child<QLabel>("LBHint")->text(); }
 
-    // Types each character as a key; QTest's key table knows ASCII only.
-    static void typeKeys(QWidget* field, const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c.unicode() < 128)
-                QTest::keyClick(field, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), {});
-        }
-    }
-
-    // Clicks into a field and types; the mask places what the key filter lets through.
-    void typeInto(QWidget* field, const QString& keys)
-    {
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
-            edit->setCursorPosition(0);
-        typeKeys(field, keys);
-    }
-
     // A field that already holds text gets new text.
     void replaceIn(QLineEdit* field, const QString& keys)
     {
@@ -107,8 +87,6 @@ class EntryFormTest : public WindowFixture {
         QTest::keyClick(field, Qt::Key_Delete);
         typeKeys(field, keys);
     }
-
-    void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
     void clickOk()
     {

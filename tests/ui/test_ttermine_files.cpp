@@ -25,6 +25,7 @@ using namespace pindor;
 using testing_support::cellOfDay;
 using testing_support::fileEntries;
 using testing_support::readAll;
+using testing_support::replaceByRename;
 using testing_support::WindowFixture;
 using testing_support::writeAll;
 
@@ -241,9 +242,7 @@ TEST_F(TTermineFilesTest, AFileChangedOnDiskIsReadAgainWhileTheWindowIsShown)
     ASSERT_EQ(w.document().selectedDate(), dayNumber(2012, 5, 11));
     const int evaluations = w.document().evaluationCount();
 
-    writeAll(programDir + "Pindor.ini.neu", "11.05.2012! Von draussen gespeichert\r\n");
-    ASSERT_TRUE(QFile::remove(programDir + "Pindor.ini"));
-    ASSERT_TRUE(QFile::rename(programDir + "Pindor.ini.neu", programDir + "Pindor.ini"));
+    replaceByRename(programDir + "Pindor.ini", "11.05.2012! Von draussen gespeichert\r\n");
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.document().evaluationCount() > evaluations; }));
     EXPECT_TRUE(treeTexts().contains("Von draussen gespeichert"));
