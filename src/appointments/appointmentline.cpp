@@ -1,6 +1,7 @@
 #include "appointmentline.h"
 
 #include "calendar/dates.h"
+#include "linechars.h"
 
 #include <QSet>
 #include <algorithm>
@@ -21,19 +22,9 @@ constexpr qsizetype YearWidth = 4;
 constexpr qsizetype MarkerColumn = 10;
 constexpr qsizetype FieldColumn = 11;
 
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
 int digitValue(QChar c)
 {
     return c.unicode() - u'0';
-}
-
-QChar charAt(QStringView line, qsizetype i)
-{
-    return i < line.size() ? line[i] : QChar();
 }
 
 // Two characters as a decimal number; a blank may stand in place of the leading zero.

@@ -1,6 +1,8 @@
 #include "linefindings.h"
 
 #include "calendar/dates.h"
+#include "linechars.h"
+#include "occurrences.h"
 
 #include <QHash>
 #include <algorithm>
@@ -40,63 +42,32 @@ const CodeText& codeText(FindingCode code)
                          [code](const CodeText& entry) { return entry.code == code; });
 }
 
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
 
-QChar charAt(QStringView line, qsizetype i)
-{
-    return i < line.size() ? line[i] : QChar();
-}
-
-// Kinds whose only day is their full date.
-bool needsBaseDate(const DateLine& line)
-{
-    switch (line.kind) {
-        case LineKind::Yearly:
-            return false;
-        case LineKind::Holiday:
-        case LineKind::Period:
-            return line.hasYear();
-        default:
-            return true;
-    }
-}
-
 bool dateExists(const DateLine& line)
 {
     if (needsBaseDate(line))
-        return validDayNumber(line.year, line.month, line.day).has_value();
+        return baseDate(line).has_value();
     // Every year: 29 February is fine, it comes in leap years.
     constexpr int LeapYear = 2000;
     return line.year >= 0 && validDayNumber(LeapYear, line.month, line.day).has_value();
 }
 
-bool fieldsGiveADate(const DateLine& line)
+// A variable without a name is still stored, but no line can refer to it.
+bool fieldsAreComplete(const DateLine& line)
 {
-    switch (line.kind) {
-        case LineKind::Cycle:
-            return line.hasOffset;
-        case LineKind::Monthly:
-            return line.monthlyValid && line.interval >= 1 && line.weekdayInMonth().has_value();
-        case LineKind::Period:
-            return line.offset != 0;
-        case LineKind::Variable:
-            return !line.varName.isEmpty();
-        default:
-            return true;
-    }
+    if (line.kind == LineKind::Variable)
+        return !line.varName.isEmpty();
+    return fieldsGiveADate(line);
 }
 
 bool beginsLikeADate(QStringView line)
 {
-    return isDigit(charAt(line, 0)) || (charAt(line, 0) == u' ' && isDigit(charAt(line, 1)));
+    return isAsciiDigit(charAt(line, 0)) ||
+           (charAt(line, 0) == u' ' && isAsciiDigit(charAt(line, 1)));
 }
 
 // Letters swapped, one added, one left out or one changed: "LAOD", "LOD", "LOADD", "USW".
@@ -171,9 +142,9 @@ bool looksLikeVariableReference(QStringView line)
         case u'-':
         case u'*':
         case u'%':
-            return isDigit(next);
+            return isAsciiDigit(next);
         case u'$':
-            return isDigit(next) || next == u'+' || next == u'-';
+            return isAsciiDigit(next) || next == u'+' || next == u'-';
         default:
             return false;
     }
@@ -203,7 +174,7 @@ std::vector<FindingCode> dateLineFindings(const DateLine& line, const TimeSuffix
     std::vector<FindingCode> codes;
     if (!dateExists(line))
         codes.push_back(FindingCode::NoSuchDate);
-    if (!fieldsGiveADate(line))
+    if (!fieldsAreComplete(line))
         codes.push_back(FindingCode::KindFields);
     if (!time.isTimeOfDay())
         codes.push_back(FindingCode::NoSuchTime);

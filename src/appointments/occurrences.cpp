@@ -85,13 +85,6 @@ class LineOutput {
     int minuteOfDay_;
 };
 
-std::optional<DayNumber> baseDate(const DateLine& line)
-{
-    if (!line.hasYear())
-        return std::nullopt;
-    return validDayNumber(line.year, line.month, line.day);
-}
-
 void appendYearly(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
     if (line.year < 0)
@@ -110,7 +103,7 @@ void appendYearly(const DateLine& line, const EvaluationWindow& window, LineOutp
 
 void appendHoliday(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
-    if (line.hasYear()) {
+    if (needsBaseDate(line)) {
         if (const auto day = baseDate(line))
             out.add(*day);
         return;
@@ -133,14 +126,14 @@ void appendProject(const DateLine& line, LineOutput& out)
 
 void appendPeriod(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
-    const long long d = line.offset;
-    if (d == 0)
+    if (!fieldsGiveADate(line))
         return;
+    const long long d = line.offset;
     // Days the views can never reach are not made, so a hand-written run of millions of days
     // costs no more than the days around the window.
     const long long firstOffset = d > 0 ? 0 : d + 1;
     const long long lastOffset = d > 0 ? d - 1 : 0;
-    if (line.hasYear()) {
+    if (needsBaseDate(line)) {
         const auto base = baseDate(line);
         if (!base)
             return;
@@ -173,7 +166,7 @@ void appendPeriod(const DateLine& line, const EvaluationWindow& window, LineOutp
 void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
     const auto base = baseDate(line);
-    if (!base || !line.hasOffset || line.offset < 0)
+    if (!base || !fieldsGiveADate(line) || line.offset < 0)
         return;
     const long long n = line.offset;
     const QString suffix = QString::number(n) % u']';
@@ -207,11 +200,9 @@ YearMonth firstMonthToCheck(YearMonth base, int step, DateTime windowStart)
 
 void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
-    if (!line.hasRealYear() || !line.monthlyValid || line.interval < 1)
+    if (!line.hasRealYear() || !fieldsGiveADate(line))
         return;
-    const std::optional<WeekdayInMonth> weekday = line.weekdayInMonth();
-    if (!weekday)
-        return;  // a week digit that names no day in any month
+    const WeekdayInMonth weekday = *line.weekdayInMonth();
     const int step = line.interval;
     const QString text =
         out.text() + QStringLiteral(" [%1m%2]")
@@ -226,7 +217,7 @@ void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOut
          month = addMonths(month, step)) {
         if (out.at(firstDayOf(month)) > windowEnd)
             break;
-        const auto day = dayIn(month, *weekday);
+        const auto day = dayIn(month, weekday);
         if (!day)
             continue;
         const DateTime when = out.at(*day);
@@ -251,6 +242,41 @@ void appendVariable(const DateLine& line, const OccurrenceContext& context,
 }
 
 }  // namespace
+
+bool needsBaseDate(const DateLine& line)
+{
+    switch (line.kind) {
+        case LineKind::Yearly:
+            return false;
+        case LineKind::Holiday:
+        case LineKind::Period:
+            return line.hasYear();
+        default:
+            return true;
+    }
+}
+
+std::optional<DayNumber> baseDate(const DateLine& line)
+{
+    if (!line.hasYear())
+        return std::nullopt;
+    return validDayNumber(line.year, line.month, line.day);
+}
+
+bool fieldsGiveADate(const DateLine& line)
+{
+    switch (line.kind) {
+        case LineKind::Cycle:
+            return line.hasOffset;
+        case LineKind::Monthly:
+            // A week digit may name no day in any month.
+            return line.monthlyValid && line.interval >= 1 && line.weekdayInMonth().has_value();
+        case LineKind::Period:
+            return line.offset != 0;
+        default:
+            return true;
+    }
+}
 
 void appendOccurrences(const DateLine& line, const OccurrenceContext& context,
                        std::vector<TListenItem>& items, VariableTable& variables)

@@ -4,6 +4,7 @@
 #include "itemorigins.h"
 #include "listenitem.h"
 
+#include <optional>
 #include <vector>
 
 namespace pindor {
@@ -28,6 +29,16 @@ struct OccurrenceContext {
     std::size_t maxItems = 0;
     bool* full = nullptr;
 };
+
+// Whether the line's only day is its full date. Yearly lines, and holidays and periods without a
+// year, come back on their day and month every year.
+bool needsBaseDate(const DateLine& line);
+// The line's full date, when it has a year and the date exists.
+std::optional<DayNumber> baseDate(const DateLine& line);
+// Whether the fields after the kind marker let the line have dates: a cycle needs its length, a
+// monthly line a rhythm of at least one month and a weekday that exists in a month, a period a
+// length other than 0.
+bool fieldsGiveADate(const DateLine& line);
 
 // Appends the occurrences of one date line to `items`, or its variable to `variables`.
 // Dates that do not exist (31 February, 29 February of a common year, years outside 1 to 9999,

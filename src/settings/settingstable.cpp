@@ -413,6 +413,19 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
+// The value a row's member names in `settings`; the reminders' members sit in
+// Settings::reminders. `settings` may be const.
+template <class Object, class Value>
+auto& slot(Object& settings, Value Settings::*member)
+{
+    return settings.*member;
+}
+template <class Object, class Value>
+auto& slot(Object& settings, Value ReminderSettings::*member)
+{
+    return settings.reminders.*member;
+}
+
 std::optional<int> parseInteger(const QString& text)
 {
     bool ok = false;
@@ -530,36 +543,28 @@ const SettingRow& settingRow(SettingKey key)
 void readSetting(const SettingRow& row, const QString& text, Settings& settings)
 {
     std::visit(Overloaded{
-                   [&](bool Settings::*member) {
+                   [&]<class Owner>(bool Owner::*member) {
                        if (const auto value = parseInteger(text))
-                           settings.*member = *value != 0;
+                           slot(settings, member) = *value != 0;
                    },
-                   [&](int Settings::*member) {
+                   [&]<class Owner>(int Owner::*member) {
                        if (const auto value = integerInRange(row, text))
-                           settings.*member = *value;
+                           slot(settings, member) = *value;
                    },
-                   [&](std::uint32_t Settings::*member) {
+                   [&]<class Owner>(std::uint32_t Owner::*member) {
                        if (const auto value = parseColour(text))
-                           settings.*member = *value;
+                           slot(settings, member) = *value;
                    },
-                   [&](double Settings::*member) {
+                   [&]<class Owner>(double Owner::*member) {
                        if (const auto value = parseDecimal(text))
-                           settings.*member = *value;
+                           slot(settings, member) = *value;
                    },
-                   [&](QString Settings::*member) {
+                   [&]<class Owner>(QString Owner::*member) {
                        if (!text.isEmpty())
-                           settings.*member = text;
+                           slot(settings, member) = text;
                    },
-                   [&](std::optional<int> Settings::*member) {
-                       settings.*member = integerInRange(row, text);
-                   },
-                   [&](bool ReminderSettings::*member) {
-                       if (const auto value = parseInteger(text))
-                           settings.reminders.*member = *value != 0;
-                   },
-                   [&](int ReminderSettings::*member) {
-                       if (const auto value = integerInRange(row, text))
-                           settings.reminders.*member = *value;
+                   [&]<class Owner>(std::optional<int> Owner::*member) {
+                       slot(settings, member) = integerInRange(row, text);
                    },
                },
                row.member);
@@ -570,22 +575,24 @@ QString fieldText(const SettingRow& row, const Settings& settings)
     const auto number = [](auto value) { return QString::number(value); };
     return std::visit(
         Overloaded{
-            [&](bool Settings::*member) { return QString(settings.*member ? u'1' : u'0'); },
-            [&](int Settings::*member) {
-                const int value = settings.*member;
+            [&]<class Owner>(bool Owner::*member) {
+                return QString(slot(settings, member) ? u'1' : u'0');
+            },
+            [&]<class Owner>(int Owner::*member) {
+                const int value = slot(settings, member);
                 return row.blankZero && value == 0 ? QString() : number(value);
             },
-            [&](std::uint32_t Settings::*member) { return number(settings.*member); },
-            [&](double Settings::*member) { return formatCoordinate(settings.*member); },
-            [&](QString Settings::*member) { return settings.*member; },
-            [&](std::optional<int> Settings::*member) {
-                const auto value = settings.*member;
+            [&]<class Owner>(std::uint32_t Owner::*member) {
+                return number(slot(settings, member));
+            },
+            [&]<class Owner>(double Owner::*member) {
+                return formatCoordinate(slot(settings, member));
+            },
+            [&]<class Owner>(QString Owner::*member) { return slot(settings, member); },
+            [&]<class Owner>(std::optional<int> Owner::*member) {
+                const auto value = slot(settings, member);
                 return value ? number(*value) : QString();
             },
-            [&](bool ReminderSettings::*member) {
-                return QString(settings.reminders.*member ? u'1' : u'0');
-            },
-            [&](int ReminderSettings::*member) { return number(settings.reminders.*member); },
         },
         row.member);
 }
