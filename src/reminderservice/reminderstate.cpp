@@ -2,6 +2,7 @@
 
 #include "calendar/dates.h"
 #include "text/filewrite.h"
+#include "text/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,12 +144,11 @@ ReminderState ReminderStateFile::load(bool* unreadable) const
 {
     if (unreadable)
         *unreadable = false;
-    QFile file(path_);
-    if (!file.exists())
+    if (!QFile::exists(path_))
         return {};
     std::optional<ReminderState> state;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxStateBytes)
-        state = parseState(file.readAll());
+    if (const auto bytes = readRegularFile(path_, MaxStateBytes))
+        state = parseState(*bytes);
     if (!state && unreadable)
         *unreadable = true;
     return state.value_or(ReminderState{});
