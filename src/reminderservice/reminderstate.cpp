@@ -1,6 +1,7 @@
 #include "reminderstate.h"
 
 #include "calendar/dates.h"
+#include "system/xdgplaces.h"
 #include "text/filewrite.h"
 #include "text/regularfile.h"
 
@@ -129,15 +130,8 @@ std::optional<ReminderState> parseState(const QByteArray& bytes)
 
 QString ReminderStateFile::defaultPath()
 {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base-directory rules ignore a relative path.
-    if (base.isEmpty() || QDir::isRelativePath(base)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (home.isEmpty())
-            return {};
-        base = home + QStringLiteral("/.local/state");
-    }
-    return base + QStringLiteral("/pindor/reminders.json");
+    const QString base = XdgPlaces(QProcessEnvironment::systemEnvironment()).stateHome();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/pindor/reminders.json");
 }
 
 ReminderState ReminderStateFile::load(bool* unreadable) const
