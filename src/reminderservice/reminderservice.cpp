@@ -12,10 +12,7 @@ class ReminderService::LogEffects : public EvaluationEffects {
     explicit LogEffects(const Log& log) : log_(log) {}
     void message(const CatalogueMessage& message) override
     {
-        QString text = message.text;
-        text.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
-        text.replace(u'\n', u' ');
-        log_(message.id + QStringLiteral(": ") + text);
+        log_(message.id + QStringLiteral(": ") + flattenMessage(message.text));
     }
 
   private:
