@@ -27,6 +27,12 @@ struct Reminder {
     bool operator==(const Reminder&) const = default;
 };
 
+// A reminder for a time of day, not for a whole day.
+inline bool hasTimeOfDay(const Reminder& reminder)
+{
+    return reminder.kind == ReminderKind::Timed && reminder.minuteOfDay >= 0;
+}
+
 // The first and last day (both included) whose items of the result list dueReminders reads.
 struct ReminderDays {
     DayNumber first = 0;

@@ -8,11 +8,6 @@ namespace pindor {
 
 namespace {
 
-bool hasTimeOfDay(const Reminder& reminder)
-{
-    return reminder.kind == ReminderKind::Timed && reminder.minuteOfDay >= 0;
-}
-
 // "10.00 Uhr", "9.05 Uhr": German style, the hour without a leading zero.
 QString clockText(int minuteOfDay)
 {

@@ -2,23 +2,11 @@
 
 #include "notificationtexts.h"
 
+#include "calendar/dates.h"
+
 #include <algorithm>
 
 namespace pindor {
-
-namespace {
-
-DayNumber dayNumberOf(const QDateTime& moment)
-{
-    return DateTime::fromQDate(moment.date()).day();
-}
-
-bool hasTimeOfDay(const Reminder& reminder)
-{
-    return reminder.kind == ReminderKind::Timed;
-}
-
-}  // namespace
 
 ReminderScheduler::ReminderScheduler(ReminderState& state, Notifier& notifier)
     : state_(state), notifier_(notifier)
@@ -65,7 +53,7 @@ bool ReminderScheduler::announceDue(const QDateTime& now, const ReminderQuery& q
         }
     }
 
-    const DayNumber today = dayNumberOf(now);
+    const DayNumber today = dayNumberFromQDate(now.date());
     if (missed.size() == 1)
         onTime.insert(onTime.begin(), missed.front());
     else if (!missed.empty())

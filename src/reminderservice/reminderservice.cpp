@@ -1,5 +1,6 @@
 #include "reminderservice.h"
 
+#include "calendar/dates.h"
 #include "messages/messages.h"
 
 #include <algorithm>
@@ -49,7 +50,6 @@ void ReminderService::start()
         log_(QStringLiteral("Zustandsdatei %1 ist unlesbar; sie wird neu angelegt.")
                  .arg(stateFile_.path()));
     reload();
-    lookNeeded_ = true;
     wake();
 }
 
@@ -86,7 +86,7 @@ void ReminderService::filesChanged()
 void ReminderService::wake()
 {
     const QDateTime now = clock_.moment();
-    const bool newDay = DateTime::fromQDate(now.date()).day() != source_.day();
+    const bool newDay = dayNumberFromQDate(now.date()) != source_.day();
     if (newDay)
         reload();
     // Switched off, the handled moment keeps up with the clock: switched on again, the service

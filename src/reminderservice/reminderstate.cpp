@@ -72,7 +72,7 @@ std::optional<ReminderRecord> recordFrom(const QJsonObject& object)
     const auto kind = kindFromName(object.value(QStringLiteral("kind")).toString());
     if (r.id.isEmpty() || !r.due.isValid() || !date.isValid() || !kind)
         return std::nullopt;
-    r.date = DateTime::fromQDate(date).day();
+    r.date = dayNumberFromQDate(date);
     r.minuteOfDay = object.value(QStringLiteral("minute")).toInt(-1);
     r.kind = *kind;
     r.text = object.value(QStringLiteral("text")).toString();
