@@ -1,5 +1,7 @@
 #include "windowbus.h"
 
+#include "windowbusnames.h"
+
 namespace pindor {
 
 namespace {
@@ -18,10 +20,9 @@ bool WindowBus::registerOn(QDBusConnection bus)
 {
     if (!bus.isConnected())
         return false;
-    if (!bus.registerObject(QStringLiteral("/io/github/pindor/Window"), this,
-                            QDBusConnection::ExportScriptableSlots))
+    if (!bus.registerObject(windowBusPath(), this, QDBusConnection::ExportScriptableSlots))
         return false;
-    return bus.registerService(QStringLiteral("io.github.pindor.Window"));
+    return bus.registerService(windowBusService());
 }
 
 void WindowBus::ShowDay(const QString& isoDate)
