@@ -56,6 +56,12 @@ ReminderDays reminderDays(const ReminderSettings& settings, const QDateTime& fro
 // hold every item of `days`.
 void coverDays(EvaluationInput& input, ReminderDays days);
 
+// Evaluates the main file into `lists` over every day whose items can fall due in [from, to),
+// ready for dueReminders.
+void evaluateReminderDays(EvaluationInput input, const ReminderSettings& settings,
+                          const QDateTime& from, const QDateTime& to, AppointmentLists& lists,
+                          QString& terminFile, EvaluationEffects& effects);
+
 // "timed", "allday", "birthday", "holiday", "clockchange".
 QString reminderKindName(ReminderKind kind);
 

@@ -20,10 +20,9 @@ void ReminderSource::reload(const QDateTime& now, EvaluationEffects& effects)
     if (!check.mainFile.exists)
         effects.message(catalogueMessage(u"ErrFile"));
     terminFile_ = check.mainFile.path;
-    EvaluationInput input = evaluationInput(settings_, programDir_, day_, day_);
-    coverDays(input,
-              reminderDays(settings_.reminders, now.addDays(-DaysBack), now.addDays(DaysAhead)));
-    evaluateMainFile(input, lists_, terminFile_, effects);
+    evaluateReminderDays(evaluationInput(settings_, programDir_, day_, day_), settings_.reminders,
+                         now.addDays(-DaysBack), now.addDays(DaysAhead), lists_, terminFile_,
+                         effects);
 }
 
 std::vector<Reminder> ReminderSource::due(const QDateTime& from, const QDateTime& to) const
