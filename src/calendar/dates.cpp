@@ -150,6 +150,14 @@ DateTime DateTime::fromQDate(const QDate& date, int hour, int minute)
     return fromDay(dayNumberFromQDate(date), hour * 60 + minute);
 }
 
+std::optional<DayNumber> parseIsoDay(const QString& text)
+{
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid() || text.size() != 10)
+        return std::nullopt;
+    return dayNumberFromQDate(date);
+}
+
 QDate DateTime::toQDate() const
 {
     return qdateFromDayNumber(day());

@@ -61,4 +61,7 @@ int isoWeekNumber(DayNumber day);
 DayNumber dayNumberFromQDate(const QDate& date);
 QDate qdateFromDayNumber(DayNumber day);
 
+// Exactly "YYYY-MM-DD" naming a real day; empty for any other text.
+std::optional<DayNumber> parseIsoDay(const QString& text);
+
 }  // namespace pindor

@@ -163,15 +163,6 @@ int exportCalendar(const CliOptions& options, const Settings& settings, const Cl
 
 }  // namespace
 
-QString flattenMessage(const QString& text)
-{
-    QString flat = text;
-    flat.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
-    flat.replace(u'\n', u' ');
-    flat.replace(u'\r', u' ');
-    return flat;
-}
-
 int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTextStream& err)
 {
     const QString programDir = options.home.isEmpty()

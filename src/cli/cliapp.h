@@ -12,7 +12,4 @@ class Clock;
 // Returns the process exit code.
 int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTextStream& err);
 
-// A message as one line: line breaks become blanks.
-QString flattenMessage(const QString& text);
-
 }  // namespace pindor

@@ -60,14 +60,6 @@ QString outOfRange(const QString& option, T min, T max)
     return QStringLiteral("%1 must be %2 to %3").arg(option).arg(min).arg(max);
 }
 
-std::optional<DayNumber> parseIsoDate(const QString& text)
-{
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid() || text.size() != 10)
-        return std::nullopt;
-    return dayNumberFromQDate(date);
-}
-
 // A moment of local time to the minute: "2026-12-14T09:45".
 std::optional<QDateTime> parseLocalMinute(const QString& text)
 {
@@ -84,7 +76,7 @@ QString storeSpanEnd(std::optional<DayNumber>& day, std::optional<QDateTime>& mo
     if (value.size() > 10)
         moment = parseLocalMinute(value);
     else
-        day = parseIsoDate(value);
+        day = parseIsoDay(value);
     return day || moment ? QString() : invalidValue(option, value);
 }
 
@@ -147,11 +139,11 @@ const OptionEntry Options[] = {
      }},
     {"date", "YYYY-MM-DD", "the selected date (default: today)",
      [](CliOptions& o, const QString& n, const QString& v) {
-         return store(o.date, n, v, parseIsoDate);
+         return store(o.date, n, v, parseIsoDay);
      }},
     {"today", "YYYY-MM-DD", "today's date (default: PINDOR_TODAY, else the system date)",
      [](CliOptions& o, const QString& n, const QString& v) {
-         return store(o.today, n, v, parseIsoDate);
+         return store(o.today, n, v, parseIsoDay);
      }},
     {"lookup", "N", "months evaluated before and after today, 0 to 999999",
      [](CliOptions& o, const QString& n, const QString& v) {

@@ -2,15 +2,16 @@
 
 #include "reminders/duereminders.h"
 
+#include <utility>
+
 namespace pindor {
 
 void printDueReminders(const ReminderSettings& settings, EvaluationInput input, QString terminFile,
                        const QDateTime& from, const QDateTime& to, EvaluationEffects& effects,
                        QTextStream& out)
 {
-    coverDays(input, reminderDays(settings, from, to));
     AppointmentLists lists;
-    evaluateMainFile(input, lists, terminFile, effects);
+    evaluateReminderDays(std::move(input), settings, from, to, lists, terminFile, effects);
     for (const Reminder& reminder : dueReminders(lists, settings, from, to)) {
         out << reminder.due.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) << '\t'
             << reminderKindName(reminder.kind) << '\t' << reminder.text << '\n';

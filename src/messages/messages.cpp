@@ -214,6 +214,15 @@ QString loadMessage(QStringView id, const QStringList& args)
     return RCFiller(messageText(id), args);
 }
 
+QString flattenMessage(const QString& text)
+{
+    QString flat = text;
+    flat.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
+    flat.replace(u'\n', u' ');
+    flat.replace(u'\r', u' ');
+    return flat;
+}
+
 CatalogueMessage catalogueMessage(QStringView id, const QStringList& args)
 {
     return CatalogueMessage{id.toString(), messageKind(id), loadMessage(id, args)};

@@ -22,6 +22,9 @@ QString RCFiller(const QString& text, const QStringList& args = {});
 // RCFiller(messageText(id), args).
 QString loadMessage(QStringView id, const QStringList& args = {});
 
+// A message as one line (a log line, stderr): line breaks become blanks.
+QString flattenMessage(const QString& text);
+
 // One message of the catalogue as it is shown: in a box, in the status bar or on stderr.
 struct CatalogueMessage {
     QString id;

@@ -166,6 +166,14 @@ void coverDays(EvaluationInput& input, ReminderDays days)
     input = evaluationCovering(input, days.first, days.last, MaxLookup);
 }
 
+void evaluateReminderDays(EvaluationInput input, const ReminderSettings& settings,
+                          const QDateTime& from, const QDateTime& to, AppointmentLists& lists,
+                          QString& terminFile, EvaluationEffects& effects)
+{
+    coverDays(input, reminderDays(settings, from, to));
+    evaluateMainFile(input, lists, terminFile, effects);
+}
+
 std::vector<Reminder> dueReminders(const AppointmentLists& lists, const ReminderSettings& settings,
                                    const QDateTime& from, const QDateTime& to)
 {

@@ -27,6 +27,12 @@ struct Reminder {
     bool operator==(const Reminder&) const = default;
 };
 
+// A reminder for a time of day, not for a whole day.
+inline bool hasTimeOfDay(const Reminder& reminder)
+{
+    return reminder.kind == ReminderKind::Timed && reminder.minuteOfDay >= 0;
+}
+
 // The first and last day (both included) whose items of the result list dueReminders reads.
 struct ReminderDays {
     DayNumber first = 0;
@@ -49,6 +55,12 @@ ReminderDays reminderDays(const ReminderSettings& settings, const QDateTime& fro
 // Moves the evaluation's selected date and sets its Lookup so that its window and year range
 // hold every item of `days`.
 void coverDays(EvaluationInput& input, ReminderDays days);
+
+// Evaluates the main file into `lists` over every day whose items can fall due in [from, to),
+// ready for dueReminders.
+void evaluateReminderDays(EvaluationInput input, const ReminderSettings& settings,
+                          const QDateTime& from, const QDateTime& to, AppointmentLists& lists,
+                          QString& terminFile, EvaluationEffects& effects);
 
 // "timed", "allday", "birthday", "holiday", "clockchange".
 QString reminderKindName(ReminderKind kind);

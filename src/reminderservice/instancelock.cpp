@@ -1,5 +1,7 @@
 #include "instancelock.h"
 
+#include "system/xdgplaces.h"
+
 #include <unistd.h>
 #include <QDir>
 
@@ -7,8 +9,8 @@ namespace pindor {
 
 QString InstanceLock::path() const
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists())
+    const QString runtime = XdgPlaces(QProcessEnvironment::systemEnvironment()).runtimeDir();
+    if (!runtime.isEmpty() && QDir(runtime).exists())
         return runtime + QStringLiteral("/pindor-reminders.lock");
     return QDir::tempPath() + QStringLiteral("/pindor-reminders-%1.lock").arg(::getuid());
 }

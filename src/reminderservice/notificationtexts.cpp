@@ -1,25 +1,17 @@
 #include "notificationtexts.h"
 
-#include "calendar/dates.h"
+#include "calendar/dateformat.h"
 
-#include <QLocale>
 #include <QStringList>
 
 namespace pindor {
 
 namespace {
 
-bool hasTimeOfDay(const Reminder& reminder)
-{
-    return reminder.kind == ReminderKind::Timed && reminder.minuteOfDay >= 0;
-}
-
 // "10.00 Uhr", "9.05 Uhr": German style, the hour without a leading zero.
 QString clockText(int minuteOfDay)
 {
-    return QStringLiteral("%1.%2 Uhr")
-        .arg(minuteOfDay / 60)
-        .arg(minuteOfDay % 60, 2, 10, QChar(u'0'));
+    return formatDateTime(QStringLiteral("h.nn' Uhr'"), DateTime::fromDay(0, minuteOfDay));
 }
 
 QString dayText(DayNumber day, DayNumber today)
@@ -33,7 +25,7 @@ QString dayText(DayNumber day, DayNumber today)
         return QStringLiteral("gestern");
     if (ahead > 1)
         return QStringLiteral("in %1 Tagen").arg(ahead);
-    return QStringLiteral("am ") + qdateFromDayNumber(day).toString(QStringLiteral("dd.MM."));
+    return formatDateTime(QStringLiteral("'am 'dd.mm."), DateTime::fromDay(day));
 }
 
 }  // namespace
@@ -63,10 +55,10 @@ QString missedSummary(std::size_t count)
 
 QString missedBody(const std::vector<Reminder>& reminders)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
     QStringList lines;
     for (const Reminder& r : reminders) {
-        QString line = german.toString(qdateFromDayNumber(r.date), QStringLiteral("ddd dd.MM."));
+        // "Sa. 12.12.": the short weekday with its abbreviation dot.
+        QString line = formatDateTime(QStringLiteral("ddd. dd.mm."), DateTime::fromDay(r.date));
         if (hasTimeOfDay(r))
             line += u' ' + clockText(r.minuteOfDay);
         lines << line + QStringLiteral("  ") + r.text;

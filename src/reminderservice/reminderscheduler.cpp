@@ -2,23 +2,11 @@
 
 #include "notificationtexts.h"
 
+#include "calendar/dates.h"
+
 #include <algorithm>
 
 namespace pindor {
-
-namespace {
-
-DayNumber dayNumberOf(const QDateTime& moment)
-{
-    return DateTime::fromQDate(moment.date()).day();
-}
-
-bool hasTimeOfDay(const Reminder& reminder)
-{
-    return reminder.kind == ReminderKind::Timed;
-}
-
-}  // namespace
 
 ReminderScheduler::ReminderScheduler(ReminderState& state, Notifier& notifier)
     : state_(state), notifier_(notifier)
@@ -65,7 +53,7 @@ bool ReminderScheduler::announceDue(const QDateTime& now, const ReminderQuery& q
         }
     }
 
-    const DayNumber today = dayNumberOf(now);
+    const DayNumber today = dayNumberFromQDate(now.date());
     if (missed.size() == 1)
         onTime.insert(onTime.begin(), missed.front());
     else if (!missed.empty())
@@ -94,7 +82,7 @@ void ReminderScheduler::announceOne(const Reminder& reminder, DayNumber today)
     ReminderRecord& record = state_.records[reminder.id];
     record.reminder = reminder;
     record.announced = true;
-    notifications_[reminder.id] = {reminder.id};
+    notifications_[reminder.id] = {reminder.date, {reminder.id}};
     notifier_.show(
         {reminder.id, reminderSummary(reminder, today), reminderBody(reminder), reminder.date});
 }
@@ -105,12 +93,13 @@ void ReminderScheduler::announceMissed(const std::vector<Reminder>& reminders, c
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Reminder& a, const Reminder& b) { return a.due < b.due; });
     const QString key = QStringLiteral("verpasst:") + now.toString(Qt::ISODateWithMs);
-    std::vector<QString>& ids = notifications_[key];
+    Announced& announced = notifications_[key];
+    announced.day = sorted.front().date;
     for (const Reminder& r : sorted) {
         ReminderRecord& record = state_.records[r.id];
         record.reminder = r;
         record.announced = true;
-        ids.push_back(r.id);
+        announced.ids.push_back(r.id);
     }
     notifier_.show({key, missedSummary(sorted.size()), missedBody(sorted), sorted.front().date});
 }
@@ -136,41 +125,47 @@ QDateTime ReminderScheduler::nextDue(const QDateTime& now, const ReminderQuery& 
 std::vector<QString> ReminderScheduler::idsOf(const QString& key) const
 {
     const auto it = notifications_.find(key);
-    return it == notifications_.end() ? std::vector<QString>{} : it->second;
+    return it == notifications_.end() ? std::vector<QString>{} : it->second.ids;
 }
 
 std::optional<DayNumber> ReminderScheduler::dayOf(const QString& key) const
 {
-    const std::vector<QString> ids = idsOf(key);
-    if (ids.empty())
+    const auto it = notifications_.find(key);
+    if (it == notifications_.end())
         return std::nullopt;
-    const auto it = state_.records.find(ids.front());
-    if (it == state_.records.end())
-        return std::nullopt;
-    return it->second.reminder.date;
+    return it->second.day;
+}
+
+bool ReminderScheduler::changeRecords(const QString& key,
+                                      const std::function<void(ReminderRecord&)>& change)
+{
+    bool changed = false;
+    for (const QString& id : idsOf(key)) {
+        const auto it = state_.records.find(id);
+        if (it == state_.records.end())
+            continue;
+        change(it->second);
+        changed = true;
+    }
+    return changed;
 }
 
 bool ReminderScheduler::snooze(const QString& key, const QDateTime& now)
 {
-    const std::vector<QString> ids = idsOf(key);
-    for (const QString& id : ids) {
-        ReminderRecord& record = state_.records[id];
+    return changeRecords(key, [&now](ReminderRecord& record) {
         record.acknowledged = false;
         record.snoozedUntil = now.addSecs(SnoozeMinutes * 60);
-    }
-    return !ids.empty();
+    });
 }
 
 bool ReminderScheduler::acknowledge(const QString& key)
 {
-    const std::vector<QString> ids = idsOf(key);
-    for (const QString& id : ids) {
-        ReminderRecord& record = state_.records[id];
+    const bool changed = changeRecords(key, [](ReminderRecord& record) {
         record.acknowledged = true;
         record.snoozedUntil = {};
-    }
+    });
     notifications_.erase(key);
-    return !ids.empty();
+    return changed;
 }
 
 }  // namespace pindor

@@ -45,9 +45,10 @@ class ReminderScheduler {
     // The day "Anzeigen" opens for a notification of this run (its earliest reminder's day).
     std::optional<DayNumber> dayOf(const QString& key) const;
     // "In 10 Minuten erinnern": the reminders of the notification come back at `now` + 10
-    // minutes. False for a key this run did not announce.
+    // minutes. False when nothing changed: a key this run did not announce, or one whose
+    // reminders were let go meanwhile (a notification may stay open for days).
     bool snooze(const QString& key, const QDateTime& now);
-    // "Erledigt", or closed by the user: never again. False for an unknown key.
+    // "Erledigt", or closed by the user: never again. False when nothing changed.
     bool acknowledge(const QString& key);
 
   private:
@@ -56,11 +57,20 @@ class ReminderScheduler {
     bool isDealtWith(const QString& id) const;
     QDateTime catchUpStart(const QDateTime& now) const;
     std::vector<QString> idsOf(const QString& key) const;
+    // Applies `change` to the records of the notification's reminders that are still kept; true
+    // when there was one.
+    bool changeRecords(const QString& key, const std::function<void(ReminderRecord&)>& change);
+
+    // What stands behind a notification of this run. The day is kept here since the records may
+    // be pruned while the notification is still open.
+    struct Announced {
+        DayNumber day = 0;
+        std::vector<QString> ids;
+    };
 
     ReminderState& state_;
     Notifier& notifier_;
-    // The reminder ids behind each notification key of this run.
-    std::map<QString, std::vector<QString>> notifications_;
+    std::map<QString, Announced> notifications_;
 };
 
 }  // namespace pindor

@@ -1,5 +1,6 @@
 #include "reminderservice.h"
 
+#include "calendar/dates.h"
 #include "messages/messages.h"
 
 #include <algorithm>
@@ -12,10 +13,7 @@ class ReminderService::LogEffects : public EvaluationEffects {
     explicit LogEffects(const Log& log) : log_(log) {}
     void message(const CatalogueMessage& message) override
     {
-        QString text = message.text;
-        text.replace(QStringLiteral("\n\r"), QStringLiteral(" "));
-        text.replace(u'\n', u' ');
-        log_(message.id + QStringLiteral(": ") + text);
+        log_(message.id + QStringLiteral(": ") + flattenMessage(message.text));
     }
 
   private:
@@ -52,7 +50,6 @@ void ReminderService::start()
         log_(QStringLiteral("Zustandsdatei %1 ist unlesbar; sie wird neu angelegt.")
                  .arg(stateFile_.path()));
     reload();
-    lookNeeded_ = true;
     wake();
 }
 
@@ -89,7 +86,7 @@ void ReminderService::filesChanged()
 void ReminderService::wake()
 {
     const QDateTime now = clock_.moment();
-    const bool newDay = DateTime::fromQDate(now.date()).day() != source_.day();
+    const bool newDay = dayNumberFromQDate(now.date()) != source_.day();
     if (newDay)
         reload();
     // Switched off, the handled moment keeps up with the clock: switched on again, the service

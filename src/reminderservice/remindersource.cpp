@@ -1,5 +1,6 @@
 #include "remindersource.h"
 
+#include "calendar/dates.h"
 #include "dayentries.h"
 #include "ui/evaluationsetup.h"
 
@@ -14,16 +15,14 @@ void ReminderSource::reload(const QDateTime& now, EvaluationEffects& effects)
 {
     settings_ = readSettings(settingsPath(programDir_));
 
-    day_ = DateTime::fromQDate(now.date()).day();
+    day_ = dayNumberFromQDate(now.date());
     const SettingsCheck check = checkSettings(settings_, programDir_);
     if (!check.mainFile.exists)
         effects.message(catalogueMessage(u"ErrFile"));
     terminFile_ = check.mainFile.path;
-    EvaluationInput input = evaluationInput(settings_, programDir_, day_, day_);
-    coverDays(input,
-              reminderDays(settings_.reminders, now.addDays(-DaysBack), now.addDays(DaysAhead)));
-    ClearLists(lists_);
-    evaluateMainFile(input, lists_, terminFile_, effects);
+    evaluateReminderDays(evaluationInput(settings_, programDir_, day_, day_), settings_.reminders,
+                         now.addDays(-DaysBack), now.addDays(DaysAhead), lists_, terminFile_,
+                         effects);
 }
 
 std::vector<Reminder> ReminderSource::due(const QDateTime& from, const QDateTime& to) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reminders/duereminders.h"
+#include "reminderscheduler.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -36,7 +37,7 @@ class ReminderSource {
     const QString& programDir() const { return programDir_; }
 
     // How far back a reload reaches, in days, and how far ahead.
-    static constexpr int DaysBack = 7;
+    static constexpr int DaysBack = ReminderScheduler::CatchUpDays;
     static constexpr int DaysAhead = 2;
 
   private:

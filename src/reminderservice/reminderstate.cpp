@@ -1,7 +1,9 @@
 #include "reminderstate.h"
 
 #include "calendar/dates.h"
+#include "system/xdgplaces.h"
 #include "text/filewrite.h"
+#include "text/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +72,7 @@ std::optional<ReminderRecord> recordFrom(const QJsonObject& object)
     const auto kind = kindFromName(object.value(QStringLiteral("kind")).toString());
     if (r.id.isEmpty() || !r.due.isValid() || !date.isValid() || !kind)
         return std::nullopt;
-    r.date = DateTime::fromQDate(date).day();
+    r.date = dayNumberFromQDate(date);
     r.minuteOfDay = object.value(QStringLiteral("minute")).toInt(-1);
     r.kind = *kind;
     r.text = object.value(QStringLiteral("text")).toString();
@@ -128,27 +130,19 @@ std::optional<ReminderState> parseState(const QByteArray& bytes)
 
 QString ReminderStateFile::defaultPath()
 {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base-directory rules ignore a relative path.
-    if (base.isEmpty() || QDir::isRelativePath(base)) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (home.isEmpty())
-            return {};
-        base = home + QStringLiteral("/.local/state");
-    }
-    return base + QStringLiteral("/pindor/reminders.json");
+    const QString base = XdgPlaces(QProcessEnvironment::systemEnvironment()).stateHome();
+    return base.isEmpty() ? QString() : base + QStringLiteral("/pindor/reminders.json");
 }
 
 ReminderState ReminderStateFile::load(bool* unreadable) const
 {
     if (unreadable)
         *unreadable = false;
-    QFile file(path_);
-    if (!file.exists())
+    if (!QFile::exists(path_))
         return {};
     std::optional<ReminderState> state;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxStateBytes)
-        state = parseState(file.readAll());
+    if (const auto bytes = readRegularFile(path_, MaxStateBytes))
+        state = parseState(*bytes);
     if (!state && unreadable)
         *unreadable = true;
     return state.value_or(ReminderState{});

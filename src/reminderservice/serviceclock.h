@@ -1,18 +1,16 @@
 #pragma once
 
-#include "calendar/clock.h"
-
 #include <QDateTime>
+#include <optional>
 
 namespace pindor {
 
 // The clock of the service: the moment to the millisecond, so that its timer wakes it at the
-// minute a reminder is due. Today and now follow from the moment.
-class MomentClock : public Clock {
+// minute a reminder is due.
+class MomentClock {
   public:
+    virtual ~MomentClock() = default;
     virtual QDateTime moment() const = 0;
-    DayNumber today() const override;
-    DateTime now() const override;
 };
 
 // The system clock. PINDOR_TODAY=YYYY-MM-DD replaces the date, as for the window, and
@@ -23,7 +21,7 @@ class SystemMomentClock : public MomentClock {
     QDateTime moment() const override;
 
   private:
-    QDate today_;
+    std::optional<QDate> today_;
     qint64 shiftSeconds_ = 0;
 };
 

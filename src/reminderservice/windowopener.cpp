@@ -1,5 +1,6 @@
 #include "windowopener.h"
 
+#include "app/windowbusnames.h"
 #include "calendar/dates.h"
 
 #include <QDBusMessage>
@@ -20,8 +21,7 @@ void WindowOpener::showDay(DayNumber day)
         return;
     }
     QDBusMessage message = QDBusMessage::createMethodCall(
-        QStringLiteral("io.github.pindor.Window"), QStringLiteral("/io/github/pindor/Window"),
-        QStringLiteral("io.github.pindor.Window"), QStringLiteral("ShowDay"));
+        windowBusService(), windowBusPath(), windowBusInterface(), QStringLiteral("ShowDay"));
     message << isoDate;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

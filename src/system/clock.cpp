@@ -7,8 +7,6 @@
 
 namespace pindor {
 
-namespace {
-
 std::optional<QDate> todayOverride()
 {
     const QByteArray value = qgetenv("PINDOR_TODAY");
@@ -19,8 +17,6 @@ std::optional<QDate> todayOverride()
         return std::nullopt;
     return date;
 }
-
-}  // namespace
 
 DayNumber SystemClock::today() const
 {

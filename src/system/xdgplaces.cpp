@@ -82,6 +82,17 @@ QString XdgPlaces::configHome() const
     return absoluteOr("XDG_CONFIG_HOME", base.isEmpty() ? QString() : base + "/.config");
 }
 
+QString XdgPlaces::stateHome() const
+{
+    const QString base = home();
+    return absoluteOr("XDG_STATE_HOME", base.isEmpty() ? QString() : base + "/.local/state");
+}
+
+QString XdgPlaces::runtimeDir() const
+{
+    return absoluteOr("XDG_RUNTIME_DIR", QString());
+}
+
 QString XdgPlaces::systemDataDir() const
 {
     return lastAbsoluteOf("XDG_DATA_DIRS", QStringLiteral("/usr/share"));

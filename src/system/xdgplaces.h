@@ -16,6 +16,10 @@ class XdgPlaces {
     QString dataHome() const;
     // $XDG_CONFIG_HOME, else ~/.config.
     QString configHome() const;
+    // $XDG_STATE_HOME, else ~/.local/state.
+    QString stateHome() const;
+    // $XDG_RUNTIME_DIR; empty when unset (the conventions give it no default).
+    QString runtimeDir() const;
     // The last folder of $XDG_DATA_DIRS (the distribution's own, /usr/share by default): earlier
     // ones are for add-ons such as a desktop's or a package manager's.
     QString systemDataDir() const;

@@ -82,6 +82,15 @@ TEST(Dates, IsoWeekNumbers)
     EXPECT_EQ(isoWeekNumber(dayNumber(2023, 6, 21)), 25);
 }
 
+TEST(Dates, ParseIsoDay)
+{
+    EXPECT_EQ(parseIsoDay(QStringLiteral("2026-12-12")), dayNumber(2026, 12, 12));
+    EXPECT_EQ(parseIsoDay(QStringLiteral("2024-02-29")), dayNumber(2024, 2, 29));
+    for (const char* text :
+         {"2026-02-29", "2026-13-01", "2026-1-02", "2026-12-12T10:00", "12.12.2026", ""})
+        EXPECT_FALSE(parseIsoDay(QString::fromLatin1(text))) << text;
+}
+
 TEST(DateFormat, OriginalFormatCodes)
 {
     const DateTime t = DateTime::fromQDate(QDate(2024, 3, 5), 14, 30);

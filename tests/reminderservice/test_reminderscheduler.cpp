@@ -263,3 +263,25 @@ TEST(ReminderScheduler, AReminderWhoseLineChangedIsANewReminder)
     EXPECT_EQ(s.notifier.summaries().last(),
               QStringLiteral("Pindor: 10.20 Uhr|Post abholen (Paket)"));
 }
+
+TEST(ReminderScheduler, ANotificationLeftOpenForDaysOutlivesItsRecord)
+{
+    Service s;
+    s.state.handledUntil = at(10, 9, 59);
+    s.scheduler->announceDue(at(10, 10, 0), queryOf(Day10));
+    // Three days on, another announcement lets the old records go; the post's notification is
+    // still open.
+    const auto query = queryOf({timed("miete", 13, 10, 0, "Miete überweisen")});
+    s.scheduler->announceDue(at(13, 10, 0), query);
+    ASSERT_FALSE(s.state.records.contains(QStringLiteral("post")));
+
+    EXPECT_EQ(s.scheduler->dayOf(QStringLiteral("post")),
+              DateTime::fromQDate(QDate(2026, 11, 10)).day());
+    EXPECT_FALSE(s.scheduler->snooze(QStringLiteral("post"), at(13, 10, 5)));
+    s.notifier.shown.clear();
+    s.scheduler->announceDue(at(13, 10, 15), query);
+    EXPECT_TRUE(s.notifier.shown.empty());
+    EXPECT_FALSE(s.scheduler->acknowledge(QStringLiteral("post")));
+    EXPECT_FALSE(s.state.records.contains(QStringLiteral("post")));
+    EXPECT_FALSE(s.state.records.contains(QString()));
+}

@@ -5,6 +5,7 @@
 #include "support/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -106,6 +107,17 @@ TEST(ReminderState, AMissingFileIsAFirstStartAndABrokenOneStartsEmpty)
         EXPECT_FALSE(state.handledUntil.isValid()) << c.name;
         EXPECT_TRUE(state.records.empty()) << c.name;
     }
+}
+
+TEST(ReminderState, AFifoInPlaceOfTheFileStartsEmptyWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const ReminderStateFile file(dir.filePath(QStringLiteral("reminders.json")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file.path()).constData(), 0600), 0);
+    bool unreadable = false;
+    const ReminderState state = file.load(&unreadable);
+    EXPECT_TRUE(unreadable);
+    EXPECT_FALSE(state.handledUntil.isValid());
 }
 
 TEST(ReminderState, ARecordItCannotReadIsDroppedAndTheRestKept)

@@ -24,6 +24,8 @@ TEST(XdgPlaces, DefaultsBelowHome)
     const XdgPlaces places = placesWith({{"HOME", "/home/anna/"}});
     EXPECT_EQ(places.dataHome(), "/home/anna/.local/share");
     EXPECT_EQ(places.configHome(), "/home/anna/.config");
+    EXPECT_EQ(places.stateHome(), "/home/anna/.local/state");
+    EXPECT_TRUE(places.runtimeDir().isEmpty());
     EXPECT_EQ(places.desktopDir(), "/home/anna/Desktop");
     EXPECT_EQ(places.systemDataDir(), "/usr/share");
     EXPECT_EQ(places.systemConfigDir(), "/etc/xdg");
@@ -35,10 +37,14 @@ TEST(XdgPlaces, VariablesWinAndRelativeOnesAreIgnored)
         placesWith({{"HOME", "/home/anna"},
                     {"XDG_DATA_HOME", "/data/"},
                     {"XDG_CONFIG_HOME", "relative/config"},
+                    {"XDG_STATE_HOME", "/state/"},
+                    {"XDG_RUNTIME_DIR", "/run/user/1000/"},
                     {"XDG_DATA_DIRS", "/usr/share/gnome:/usr/local/share/:/usr/share/"},
                     {"XDG_CONFIG_DIRS", "/etc/xdg/extra:relative"}});
     EXPECT_EQ(places.dataHome(), "/data");
     EXPECT_EQ(places.configHome(), "/home/anna/.config");
+    EXPECT_EQ(places.stateHome(), "/state");
+    EXPECT_EQ(places.runtimeDir(), "/run/user/1000");
     EXPECT_EQ(places.systemDataDir(), "/usr/share");
     EXPECT_EQ(places.systemConfigDir(), "/etc/xdg/extra");
 }
@@ -48,6 +54,7 @@ TEST(XdgPlaces, NothingBelowAMissingHome)
     const XdgPlaces places = placesWith({});
     EXPECT_TRUE(places.dataHome().isEmpty());
     EXPECT_TRUE(places.configHome().isEmpty());
+    EXPECT_TRUE(places.stateHome().isEmpty());
     EXPECT_TRUE(places.desktopDir().isEmpty());
 }
 
