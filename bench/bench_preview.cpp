@@ -1,6 +1,6 @@
 // Rebuilding the preview of 30 days from a result list of one million items.
 #include "calendar/dates.h"
-#include "ui/previewmodel.h"
+#include "preview/previewmodel.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

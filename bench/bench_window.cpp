@@ -7,7 +7,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
-#include "ui/ttermine.h"
+#include "window/ttermine.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -10,11 +10,11 @@
 #include "icalendar/calendarexport.h"
 #include "icalendar/calendarfile.h"
 #include "messages/messages.h"
+#include "preview/previewmodel.h"
+#include "profile/evaluationsetup.h"
 #include "settings/settings.h"
 #include "system/clock.h"
 #include "system/programdir.h"
-#include "ui/evaluationsetup.h"
-#include "ui/previewmodel.h"
 
 #include <QDir>
 

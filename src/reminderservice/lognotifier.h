@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notifier.h"
+#include "reminders/notifier.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "reminderscheduler.h"
+#include "profile/keptcalendar.h"
+#include "reminders/reminderscheduler.h"
 #include "remindersource.h"
 #include "serviceclock.h"
 #include "system/fileswatch.h"
-#include "ui/keptcalendar.h"
 
 #include <QObject>
 #include <QTimer>

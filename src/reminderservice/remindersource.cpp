@@ -1,8 +1,8 @@
 #include "remindersource.h"
 
 #include "calendar/dates.h"
-#include "dayentries.h"
-#include "ui/evaluationsetup.h"
+#include "preview/dayentries.h"
+#include "profile/evaluationsetup.h"
 
 #include <QDir>
 #include <QFileInfo>

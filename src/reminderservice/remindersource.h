@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reminders/duereminders.h"
-#include "reminderscheduler.h"
+#include "reminders/reminderscheduler.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "windowopener.h"
 
-#include "app/windowbusnames.h"
 #include "calendar/dates.h"
+#include "system/windowbusnames.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -3,11 +3,11 @@
 // a notification change.
 #include "reminderservice/reminderservice.h"
 
-#include "recordingnotifier.h"
 #include "support/files.h"
 #include "support/manualclock.h"
+#include "support/recordingnotifier.h"
 #include "support/recordingprocesslauncher.h"
-#include "ui/appointmentdocument.h"
+#include "window/appointmentdocument.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/windowprobes.h"
-#include "ui/ttermine.h"
+#include "window/ttermine.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,0 +1,370 @@
+#include "window/appointmentdocument.h"
+
+#include "appointments/appointmentfiles.h"
+#include "astro/suntimes.h"
+#include "calendar/clock.h"
+#include "calendar/marksink.h"
+#include "icalendar/calendarfile.h"
+#include "messages/messages.h"
+#include "settings/settingswriter.h"
+#include "system/processlauncher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+namespace pindor {
+
+namespace {
+
+// How long an editor's end waits while another re-read of the files is still running.
+constexpr int BusyRetryMs = 100;
+
+// One line per field: its caption, what it holds and what it takes.
+QString refusedFieldsText(const std::vector<SettingKey>& refused, const SettingsForm& form)
+{
+    QStringList lines;
+    for (const SettingKey key : refused) {
+        const SettingRow& row = settingRow(key);
+        lines << QStringLiteral("\u00bb%1\u00ab: \u00bb%2\u00ab, erlaubt ist %3")
+                     .arg(fieldName(row), form[key].trimmed(), allowedValues(row));
+    }
+    return lines.join(QStringLiteral("\n\r"));
+}
+
+}  // namespace
+
+// ---- the evaluation's effects -------------------------------------------------------------
+
+class AppointmentDocument::Effects : public EvaluationEffects {
+  public:
+    explicit Effects(AppointmentDocument& document) : document_(document) {}
+
+    void statusText(const CatalogueMessage& message) override
+    {
+        emit document_.statusText(message.text);
+    }
+    void message(const CatalogueMessage& message) override { emit document_.message(message); }
+    void warningBeep() override { emit document_.warningBeep(); }
+    void mainFileSwitched(const QString& fileName) override
+    {
+        emit document_.mainFileChanged(fileName);
+    }
+    void delMarks() override { document_.delMarks(); }
+    void setMark(int day, int month, int year, TMarkTypeSet types) override
+    {
+        if (document_.marks_)
+            document_.marks_->setMark(day, month, year, types);
+    }
+    void marksDone() override
+    {
+        if (document_.marks_)
+            document_.marks_->marksDone();
+    }
+
+  private:
+    AppointmentDocument& document_;
+};
+
+AppointmentDocument::AppointmentDocument(const Clock& clock, ProcessLauncher& launcher,
+                                         QString programDir, QObject* parent)
+    : QObject(parent),
+      clock_(clock),
+      launcher_(launcher),
+      programDir_(std::move(programDir)),
+      effects_(std::make_unique<Effects>(*this)),
+      selectedDate_(clock.today())
+{
+    connect(&filesWatch_, &FilesWatch::changed, this,
+            &AppointmentDocument::loadedFileChangedOnDisk);
+}
+
+AppointmentDocument::~AppointmentDocument()
+{
+    ClearLists(lists_);
+}
+
+QString AppointmentDocument::settingsFile() const
+{
+    return settingsPath(programDir_);
+}
+
+QString AppointmentDocument::mainFileRelative() const
+{
+    return relativeToProgramDir(TerminFile, programDir_);
+}
+
+void AppointmentDocument::showMessage(QStringView id, const QStringList& args)
+{
+    emit message(catalogueMessage(id, args));
+}
+
+// ---- settings -----------------------------------------------------------------------------
+
+void AppointmentDocument::loadSettings()
+{
+    settings_ = readSettings(settingsFile());
+    check_ = checkSettings(settings_, programDir_);
+    Sunrise = sunriseFromSettings(settings_);
+    emit settingsApplied();
+    applyMainFile(check_.mainFile);
+    prepareLoadedFiles();
+}
+
+void AppointmentDocument::applyMainFile(const MainFile& mainFile)
+{
+    lists_.LoadedFiles.clear();
+    TerminFile = mainFile.path;
+    if (mainFile.exists) {
+        lists_.LoadedFiles = {mainFileRelative()};
+    } else {
+        emit warningBeep();
+        showMessage(u"ErrFile");
+    }
+}
+
+void AppointmentDocument::saveSettings(const SettingsForm& form)
+{
+    const SaveResult result = pindor::saveSettings(settingsFile(), form);
+    if (!result.refused.empty())
+        showMessage(u"ErrFeld", {refusedFieldsText(result.refused, form)});
+    if (result.coordinatesRejected)
+        showMessage(u"ErrNoSun");
+    // Set before the settings take effect: hiding the tab leaves it, and leaving it after a
+    // change evaluates.
+    ConfigChanged = true;
+    loadSettings();
+}
+
+Settings AppointmentDocument::storedSettings() const
+{
+    return readSettings(settingsFile());
+}
+
+void AppointmentDocument::saveWindowGeometry(const QSize& size,
+                                             const std::optional<QPoint>& position)
+{
+    writeWindowGeometry(settingsFile(), size, position);
+}
+
+void AppointmentDocument::setHolidayFlag(SettingKey key, bool on)
+{
+    switch (key) {
+        case SettingKey::ShowFeasts:
+            settings_.ShowFeasts = on;
+            break;
+        case SettingKey::FeastsD:
+            settings_.FeastsD = on;
+            break;
+        case SettingKey::FeastsUS:
+            settings_.FeastsUS = on;
+            break;
+        default:
+            return;
+    }
+    ConfigChanged = true;
+}
+
+// ---- re-reads -----------------------------------------------------------------------------
+
+void AppointmentDocument::evaluate()
+{
+    sequenceRunning_ = true;
+    ++evaluationCount_;
+    EvaluationInput input = evaluationInput(settings_, programDir_, clock_.today(), selectedDate_);
+    input.collectFindings = true;
+    evaluateMainFile(input, lists_, TerminFile, *effects_);
+    prepareLoadedFiles();
+    // The files as just read are the state later changes are measured against.
+    watchLoadedFiles();
+    emit listsChanged();
+    updateCalendarFile();
+    sequenceRunning_ = false;
+}
+
+void AppointmentDocument::prepareLoadedFiles()
+{
+    sortLoadedFiles(lists_.LoadedFiles, mainFileRelative());
+    emit loadedFilesChanged();
+}
+
+void AppointmentDocument::activate()
+{
+    if (sequenceRunning_)
+        return;
+    emit statusText(loadMessage(u"HXSortieren"));
+    evaluate();
+}
+
+void AppointmentDocument::reload()
+{
+    if (sequenceRunning_)
+        return;
+    delMarks();
+    evaluate();
+    emit mainFileChanged(QFileInfo(TerminFile).fileName());
+}
+
+void AppointmentDocument::refresh()
+{
+    reload();
+    // An editor that is still open is no longer waited for.
+    if (EditorProcess != 0)
+        stopWatchingEditor();
+}
+
+void AppointmentDocument::configurationLeft()
+{
+    if (ConfigChanged && !sequenceRunning_) {
+        emit statusText(loadMessage(u"HXSortieren"));
+        delMarks();
+        evaluate();
+    }
+    ConfigChanged = false;
+}
+
+void AppointmentDocument::setLiveReread(bool on)
+{
+    if (on == liveReread_)
+        return;
+    liveReread_ = on;
+    watchLoadedFiles();
+}
+
+void AppointmentDocument::watchLoadedFiles()
+{
+    QStringList paths;
+    if (liveReread_) {
+        const QDir programDir(programDir_);
+        for (const QString& file : std::as_const(lists_.LoadedFiles))
+            paths << QDir::cleanPath(programDir.absoluteFilePath(file));
+    }
+    filesWatch_.setFiles(paths);
+}
+
+void AppointmentDocument::loadedFileChangedOnDisk()
+{
+    if (!liveReread_)
+        return;
+    if (sequenceRunning_) {
+        // A message box of a re-read is open: read the files again after it.
+        QTimer::singleShot(BusyRetryMs, this, &AppointmentDocument::loadedFileChangedOnDisk);
+        return;
+    }
+    reload();
+}
+
+// ---- the files ----------------------------------------------------------------------------
+
+void AppointmentDocument::setMainFile(const QString& path)
+{
+    TerminFile = QFileInfo(path).absoluteFilePath();
+    reload();
+}
+
+bool AppointmentDocument::createLinkedFile(const QString& path)
+{
+    const QString mainFile = QFileInfo(TerminFile).absoluteFilePath();
+    const QFileInfo newFile(path);
+    const QString newPath = newFile.absoluteFilePath();
+    // A dangling link counts as taken too: creating the file would follow it.
+    if (newFile.exists() || newFile.isSymLink()) {
+        showMessage(u"ErrFileName", {newPath});
+        return false;
+    }
+    QString error;
+    if (!createAppointmentFile(newPath, loadMessage(u"TerminDatei"), error)) {
+        showMessage(u"ErrNewFile", {newPath, error});
+        return false;
+    }
+    if (!insertFirstLine(mainFile, loadLineFor(newPath, programDir_)))
+        showMessage(u"ErrUpdLoad", {TerminFile});
+    TerminFile = mainFile;
+    reload();
+    return true;
+}
+
+void AppointmentDocument::openInEditor(const QString& relativeFile)
+{
+    // The view stays where the user left it while the file is edited.
+    emit editorWatched(true);
+    if (EditorProcess != 0) {
+        emit statusText(loadMessage(u"ErrEdit"));
+        return;
+    }
+    const QString file = QDir(programDir_).filePath(relativeFile);
+    emit statusText(loadMessage(u"EdInfo", {launcher_.defaultApplicationFor(file)}));
+
+    const QPointer<AppointmentDocument> self(this);
+    const std::optional<qint64> pid =
+        launcher_.openWithDefaultApplication(file, programDir_, [self](qint64 ended) {
+            if (self)
+                self->editorEnded(ended);
+        });
+    if (!pid) {
+        emit statusText(loadMessage(u"ErrEditNo"));
+        emit warningBeep();
+        stopWatchingEditor();
+        return;
+    }
+    EditorProcess = *pid;
+    // An editor that handed the file to a running instance of itself has already ended.
+    if (EditorProcess == 0)
+        editorEnded(0);
+}
+
+void AppointmentDocument::editorEnded(qint64 pid)
+{
+    if (pid != EditorProcess)
+        return;  // no longer watched
+    if (sequenceRunning_) {
+        // A message box of a re-read is open: read the files again after it.
+        const QPointer<AppointmentDocument> self(this);
+        QTimer::singleShot(BusyRetryMs, this, [self, pid] {
+            if (self)
+                self->editorEnded(pid);
+        });
+        return;
+    }
+    EditorProcess = 0;
+    delMarks();
+    evaluate();
+    stopWatchingEditor();
+}
+
+void AppointmentDocument::stopWatchingEditor()
+{
+    EditorProcess = 0;
+    emit editorWatched(false);
+}
+
+// ---- the iCalendar file -------------------------------------------------------------------
+
+bool AppointmentDocument::exportCalendar(const QString& path)
+{
+    const CalendarFileResult written =
+        writeCalendarFile(path, lookupCalendar(settings_, programDir_, TerminFile, clock_.today(),
+                                               QDateTime::currentDateTimeUtc()));
+    if (written.outcome != CalendarFileOutcome::Failed)
+        return true;
+    showMessage(u"ErrIcsFile", {QDir::toNativeSeparators(path), written.error});
+    return false;
+}
+
+void AppointmentDocument::updateCalendarFile()
+{
+    // Every activation evaluates: the same failure is told once, not at every return to the
+    // window.
+    if (const auto failure = calendarFile_.update(settings_, programDir_, TerminFile,
+                                                  clock_.today(), QDateTime::currentDateTimeUtc()))
+        emit message(*failure);
+}
+
+void AppointmentDocument::delMarks()
+{
+    if (marks_)
+        marks_->delMarks();
+}
+
+}  // namespace pindor

@@ -1,0 +1,371 @@
+#include "window/preview/previewpage.h"
+
+#include "astro/suntimes.h"
+#include "calendar/clock.h"
+#include "calendar/dateformat.h"
+#include "calendar/dates.h"
+#include "calendar/markcalendar.h"
+#include "preview/previewmodel.h"
+#include "system/effects.h"
+#include "window/appointmentdocument.h"
+#include "window/controls/readabletext.h"
+#include "window/help/helpcontext.h"
+#include "window/preview/columnscrollarea.h"
+#include "window/preview/dayofyearpanel.h"
+#include "window/preview/findingsbutton.h"
+#include "window/preview/monthnavigator.h"
+#include "window/preview/previewtreeview.h"
+#include "window/preview/programlogo.h"
+#include "window/preview/sunpanel.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace pindor {
+
+namespace {
+
+constexpr int FirstCopyrightYear = 2012;
+const char* const AuthorMail = "mailto:pindor@users.noreply.invalid?subject=Pindor";
+const QSize CalendarSize(198, 171);
+// Entries of the pop-up menu before the file entries: "Liste aktualisieren", the export and
+// "Datei bearbeiten:".
+constexpr int FixedPopupEntries = 3;
+
+QLabel* boldLabel(const QString& name, Qt::Alignment alignment)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// A menu caption shows '&' as it is instead of making an access key of it.
+QString literalCaption(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+}  // namespace
+
+PreviewPage::PreviewPage(const AppointmentDocument& document, const Clock& clock, Sounds& sounds,
+                         MessageBoxes& messages, UrlOpener& urls, QWidget* parent)
+    : QWidget(parent), document_(document), clock_(clock), messages_(messages), urls_(urls)
+{
+    setObjectName(QStringLiteral("pcTermine"));
+    CapCurrDate = boldLabel(QStringLiteral("CapCurrDate"), Qt::AlignLeft);
+    CapCurrDate->setToolTip(QStringLiteral("Auf Systemdatum setzen"));
+    CapCurrDate->installEventFilter(this);
+    TreeErgebnis = new PreviewTreeView;
+    navigator_ = new MonthNavigator(clock, sounds);
+
+    findingsNotice_ = new FindingsButton;
+    connect(findingsNotice_, &QPushButton::clicked, this, &PreviewPage::findingsRequested);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(CapCurrDate);
+    left->addWidget(TreeErgebnis, 1);
+    left->addWidget(findingsNotice_, 0, Qt::AlignLeft);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    auto* column = new ColumnScrollArea(createCalendarColumn());
+    column->setObjectName(QStringLiteral("CalendarColumn"));
+    layout->addWidget(column);
+
+    createPopup();
+    setHelpContexts();
+    connect(navigator_, &MonthNavigator::monthChosen, this, &PreviewPage::moveToMonth);
+    connect(Calendar1, &TMarkCalendar::changed, this, [this] {
+        navigator_->setShownMonth(Calendar1->Year(), Calendar1->Month());
+        emit selectedDateChanged(Calendar1->CalendarDate());
+        Calendar1Change();
+    });
+    connect(Calendar1, &TMarkCalendar::doubleClicked, this,
+            [this] { emit dayDoubleClicked(Calendar1->CalendarDate()); });
+}
+
+QWidget* PreviewPage::createCalendarColumn()
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    Jahr = boldLabel(QStringLiteral("Jahr"), Qt::AlignRight);
+    Jahr->setToolTip(QStringLiteral("Auf Systemdatum setzen - Rechtsklick f\u00fcr Monatsauswahl"));
+    Jahr->setContextMenuPolicy(Qt::CustomContextMenu);
+    Jahr->installEventFilter(this);
+    connect(Jahr, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { navigator_->popUpYearMenu(Jahr->mapToGlobal(pos)); });
+
+    Calendar1 = new TMarkCalendar(clock_);
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    // The designed size, or larger where the desktop's font needs it.
+    Calendar1->setMinimumSize(CalendarSize);
+    Calendar1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Calendar1->setStartOfWeek(std::chrono::Monday);
+    Calendar1->setToolTip(QStringLiteral("Doppelklicken auf Tag, um neuen Termin einzutragen."));
+
+    dayOfYear_ = new DayOfYearPanel;
+    PSun = new SunPanel(dayOfYear_);
+    PSun->hide();
+
+    layout->addWidget(Jahr);
+    layout->addWidget(Calendar1);
+    layout->addWidget(navigator_);
+    layout->addWidget(dayOfYear_);
+    layout->addWidget(PSun);
+    layout->addStretch(1);
+    layout->addWidget(createLogoBlock());
+    return column;
+}
+
+QWidget* PreviewPage::createLogoBlock()
+{
+    auto* block = new QWidget;
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ProgLogo = new ProgramLogo;
+    connect(ProgLogo, &ProgramLogo::clicked, this,
+            [this] { emit helpRequested(int(HelpTopic::Start)); });
+    lbCopyright = new QLabel;
+    lbCopyright->setObjectName(QStringLiteral("lbCopyright"));
+    lbCopyright->setToolTip(QStringLiteral("E-Mail an den Autor"));
+    lbCopyright->setCursor(Qt::PointingHandCursor);
+    // Tab reaches the mail link, and Return or Space follows it (the event filter).
+    lbCopyright->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
+    lbCopyright->installEventFilter(this);
+    lbCopyright->setAlignment(Qt::AlignCenter);
+    keepTextReadable(lbCopyright, QPalette::Link, QPalette::Link);
+    showRightsNotice();
+    lbCopyright->installEventFilter(this);
+    connect(lbCopyright, &QLabel::linkActivated, this, &PreviewPage::lbCopyrightClick);
+    layout->addWidget(ProgLogo);
+    layout->addWidget(lbCopyright);
+    return block;
+}
+
+// The link in the colour the label's palette gives links: rich text would take the desktop's
+// link colour as it is, whatever it lies on.
+void PreviewPage::showRightsNotice()
+{
+    lbCopyright->setText(QStringLiteral("<a href=\"mail\" style=\"color: %1\">\u00a9 %2\u2013%3 "
+                                        "Pindor</a>")
+                             .arg(lbCopyright->palette().color(QPalette::Link).name())
+                             .arg(FirstCopyrightYear)
+                             .arg(toYmd(clock_.today()).year));
+}
+
+void PreviewPage::createPopup()
+{
+    Popup = new QMenu(this);
+    Popup->setObjectName(QStringLiteral("Popup"));
+    QAction* refresh = Popup->addAction(QStringLiteral("Liste aktualisieren"));
+    refresh->setObjectName(QStringLiteral("Listeaktualisieren1"));
+    connect(refresh, &QAction::triggered, this, &PreviewPage::refreshRequested);
+    QAction* exportCalendar =
+        Popup->addAction(QStringLiteral("Als iCalendar-Datei exportieren\u2026"));
+    exportCalendar->setObjectName(QStringLiteral("IcsExport"));
+    connect(exportCalendar, &QAction::triggered, this, &PreviewPage::calendarExportRequested);
+    QAction* heading = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
+    heading->setObjectName(QStringLiteral("Dateibearbeiten1"));
+    heading->setEnabled(false);
+    connect(TreeErgebnis, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { Popup->exec(TreeErgebnis->viewport()->mapToGlobal(pos)); });
+}
+
+void PreviewPage::setHelpContexts()
+{
+    setHelpContext(ProgLogo, HelpTopic::Start);
+    setHelpContext(this, HelpTopic::Preview);
+    setHelpContext(TreeErgebnis, HelpTopic::Tree);
+    setHelpContext(CapCurrDate, HelpTopic::Tree);
+    setHelpContext(Calendar1, HelpTopic::Calendar);
+    setHelpContext(Jahr, HelpTopic::Navigation);
+    setHelpContext(PSun, HelpTopic::SunAndMoon);
+    setHelpContext(dayOfYear_, HelpTopic::SunAndMoon);
+    setHelpContext(lbCopyright, HelpTopic::Close);
+}
+
+// ---- settings -----------------------------------------------------------------------------
+
+void PreviewPage::applySettings()
+{
+    const Settings& settings = document_.settings();
+    Preview = settings.Preview;
+    TreeErgebnis->setFontSize(settings.Fontsize);
+    navigator_->setLookup(settings.Lookup);
+    applyCoordinates();
+    applyColours();
+    TreeErgebnis->setContextMenuPolicy(settings.AllowEdit ? Qt::NoContextMenu
+                                                          : Qt::CustomContextMenu);
+}
+
+void PreviewPage::applyColours()
+{
+    const Settings& settings = document_.settings();
+    TreeErgebnis->setColors(settings.ColorOnce, settings.ColorRepeat, settings.ColorSession,
+                            settings.ColorExternal, settings.ColorFeasts);
+    Calendar1->setColorOnce(settings.ColorOnce);
+    Calendar1->setColorSession(settings.ColorSession);
+    Calendar1->setColorExternal(settings.ColorExternal);
+    Calendar1->setColorRepeat(settings.ColorRepeat);
+    Calendar1->setColorFeasts(settings.ColorFeasts);
+    Calendar1->update();
+}
+
+void PreviewPage::applyCoordinates()
+{
+    if (document_.settingsCheck().coordinatesOutOfRange) {
+        PSun->hide();
+        showMessage(messages_, u"ErrNoSun");
+    } else if (sunPanelState(document_.sunrise()) == SunPanelState::Shown) {
+        PSun->show();
+        SunTimes(clock_.now());
+    } else {
+        PSun->hide();
+    }
+}
+
+// ---- the views ----------------------------------------------------------------------------
+
+void PreviewPage::BuildTree()
+{
+    const PreviewInput input{Calendar1->CalendarDate(), clock_.today(), Preview};
+    const PreviewTree tree =
+        buildPreview(document_.lists().ResultList, input, &document_.lists().Origins);
+    TreeErgebnis->showTree(tree);
+    CapCurrDate->setText(tree.CapCurrDate);
+    Jahr->setText(tree.Jahr);
+    emit treeStatus(tree.status);
+}
+
+void PreviewPage::showFindingsCount(std::size_t count)
+{
+    findingsNotice_->showCount(count);
+}
+
+// No "searching and sorting" hint here: no evaluation follows, the rebuild takes milliseconds,
+// and repainting the status bar at once would draw the old tree once more as well.
+void PreviewPage::Calendar1Change()
+{
+    if (passingDate_)
+        return;
+    TreeErgebnis->setUpdatesEnabled(false);
+    BuildTree();
+    TreeErgebnis->setUpdatesEnabled(true);
+    if (!PSun->isHidden())
+        SunTimes(DateTime::fromDay(Calendar1->CalendarDate()));
+}
+
+void PreviewPage::SunTimes(DateTime derTag)
+{
+    if (!PSun->showSunTimes(computeSunTimes(derTag, document_.sunrise())))
+        showMessage(messages_, u"ErrNoSun");
+}
+
+void PreviewPage::showMonthCaption()
+{
+    Jahr->setText(monthCaption(Calendar1->CalendarDate()));
+    Jahr->repaint();
+}
+
+DayNumber PreviewPage::selectedDate() const
+{
+    return Calendar1->CalendarDate();
+}
+
+// ---- navigation ---------------------------------------------------------------------------
+
+void PreviewPage::moveToMonth(DayNumber target)
+{
+    {
+        const QScopedValueRollback passing(passingDate_, true);
+        Calendar1->setCalendarDate(target);
+    }
+    // Moving to day 1 shows the month; where the date already is the 1st, nothing moves and the
+    // views are made for it here.
+    if (Calendar1->Day() == 1)
+        Calendar1Change();
+    else
+        Calendar1->setDay(1);
+}
+
+void PreviewPage::returnToToday()
+{
+    navigator_->returnToToday();
+    Calendar1->setCalendarDate(clock_.today());
+}
+
+void PreviewPage::showDate(DayNumber date)
+{
+    Calendar1->setCalendarDate(date);
+}
+
+bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lbCopyright && event->type() == QEvent::PaletteChange)
+        showRightsNotice();
+    if (watched == lbCopyright && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            lbCopyrightClick();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == CapCurrDate || watched == Jahr)) {
+        returnToToday();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- the pop-up menu ----------------------------------------------------------------------
+
+void PreviewPage::PopupPrepare()
+{
+    const QList<QAction*> actions = Popup->actions();
+    for (qsizetype i = actions.size() - 1; i >= FixedPopupEntries; --i) {
+        Popup->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+    for (const QString& file : document_.lists().LoadedFiles) {
+        QAction* item = Popup->addAction(literalCaption(file));
+        item->setData(file);
+        connect(item, &QAction::triggered, this, [this, file] { emit fileToEdit(file); });
+    }
+}
+
+void PreviewPage::lbCopyrightClick()
+{
+    urls_.openUrl(QUrl(QString::fromLatin1(AuthorMail)));
+}
+
+// ---- marks --------------------------------------------------------------------------------
+
+void PreviewPage::CalendarMarks::delMarks()
+{
+    page_.Calendar1->DelMarks();
+}
+
+void PreviewPage::CalendarMarks::setMark(int day, int month, int year, TMarkTypeSet types)
+{
+    page_.Calendar1->SetMark(day, month, year, types);
+}
+
+void PreviewPage::CalendarMarks::marksDone()
+{
+    page_.applyColours();
+}
+
+}  // namespace pindor

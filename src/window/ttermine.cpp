@@ -1,0 +1,413 @@
+#include "window/ttermine.h"
+
+#include "calendar/dateformat.h"
+#include "calendar/dates.h"
+#include "messages/messages.h"
+#include "preview/previewmodel.h"
+#include "system/effects.h"
+#include "window/accessiblenames.h"
+#include "window/configuration/configurationtab.h"
+#include "window/controls/interfacefont.h"
+#include "window/entry/entrypage.h"
+#include "window/help/helppage.h"
+#include "window/idlereset.h"
+#include "window/preview/previewpage.h"
+#include "window/preview/programlogo.h"
+#include "window/statuspanel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace pindor {
+
+namespace {
+
+// How long after its own message box closed an activation still counts as the return from it.
+constexpr int OwnBoxActivationMs = 500;
+constexpr int StatusPanel0Width = 272;
+constexpr int StatusPanel1Width = 250;
+
+}  // namespace
+
+TTermine::TTermine(const TTermineServices& services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      document_(services.clock, services.launcher, services.programDir),
+      FOpen(appointmentFileDialog(services.programDir))
+{
+    setObjectName(QStringLiteral("Termine"));
+    setWindowTitle(QStringLiteral("Pindor"));
+    setWindowIcon(programIcon());
+    setFont(interfaceFont());
+
+    idleReset_ = new IdleReset(services_.clock, services_.ticks, services_.sounds, this);
+    createPages();
+    createStatusBar();
+    createHelp();
+    placeProgramLinks();
+    ownBoxClosed_ = new QTimer(this);
+    ownBoxClosed_->setSingleShot(true);
+    ownBoxClosed_->setInterval(OwnBoxActivationMs);
+    connect(ownBoxClosed_, &QTimer::timeout, this, [this] { ignoreNextActivation_ = false; });
+    connectDocument();
+    connectPages();
+    setMinimumSize(smallestSize());
+
+    document_.setMarkSink(&pcTermine->marks());
+    document_.loadSettings();
+    // After the settings: some hints (the track bar's range) come from them.
+    for (QWidget* part :
+         {static_cast<QWidget*>(pcTermine), static_cast<QWidget*>(statusBar()), footer_})
+        nameControlsByCaptionOrHint(part);
+}
+
+TTermine::~TTermine()
+{
+    document_.setMarkSink(nullptr);
+}
+
+// ---- construction -------------------------------------------------------------------------
+
+void TTermine::createPages()
+{
+    PC = new QTabWidget;
+    PC->setObjectName(QStringLiteral("PC"));
+    pcTermine = new PreviewPage(document_, services_.clock, services_.sounds, services_.messages,
+                                services_.urls);
+    pcNeu = new EntryPage(document_, services_.clock, services_.sounds, services_.messages);
+    createConfigurationPage();
+    pcHilfe = new HelpPage(services_.clock, services_.sounds, services_.urls);
+    PC->addTab(pcTermine, QStringLiteral("Vorschau"));
+    PC->addTab(pcNeu, QStringLiteral("Neuer Termin"));
+    PC->addTab(pcKonfiguration, QStringLiteral("Konfiguration"));
+    PC->addTab(pcHilfe, QStringLiteral("Hilfe"));
+    connect(PC, &QTabWidget::currentChanged, this, &TTermine::PCChange);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(3, 3, 3, 0);
+    layout->addWidget(PC, 1);
+    footer_ = createFooter();
+    layout->addWidget(footer_);
+    setCentralWidget(central);
+}
+
+QWidget* TTermine::createFooter()
+{
+    auto* footer = new QWidget;
+    auto* layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Schliessen = new QPushButton(QStringLiteral("&Schlie\u00dfen"));
+    Schliessen->setObjectName(QStringLiteral("Schliessen"));
+    Schliessen->setToolTip(QStringLiteral("Pindor verlassen und Fenstergr\u00f6\u00dfe speichern"));
+    connect(Schliessen, &QPushButton::clicked, this, &TTermine::SchliessenClick);
+
+    layout->addStretch(1);
+    layout->addWidget(Schliessen);
+    return footer;
+}
+
+void TTermine::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("SBar"));
+    bar->setSizeGripEnabled(false);
+    bar->setToolTip(
+        QStringLiteral("Status & Systemdatum. Doppelklick setzt Pindor auf das angezeigte Datum"));
+    bar->setCursor(Qt::PointingHandCursor);
+    statusPanel0_ = new StatusPanel(QStringLiteral("Bereit"), StatusPanel0Width);
+    statusPanel0_->setObjectName(QStringLiteral("SBarPanel0"));
+    statusPanel0_->setWidestTexts(widestStatusTexts() << loadMessage(u"HXSortieren"));
+    statusPanel1_ = new StatusPanel(QStringLiteral("Aktuelles Datum"), StatusPanel1Width);
+    statusPanel1_->setObjectName(QStringLiteral("SBarPanel1"));
+    statusPanel1_->setWidestTexts(statusDateTexts());
+    statusPanel1_->setAlignment(Qt::AlignCenter);
+    bar->addWidget(statusPanel0_);
+    bar->addWidget(statusPanel1_);
+    for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(statusPanel0_),
+                       static_cast<QWidget*>(statusPanel1_)})
+        w->installEventFilter(this);
+}
+
+void TTermine::connectDocument()
+{
+    AppointmentDocument* document = &document_;
+    connect(document, &AppointmentDocument::settingsApplied, this, &TTermine::applySettings);
+    connect(document, &AppointmentDocument::statusText, this, &TTermine::setStatus);
+    connect(document, &AppointmentDocument::message, this, &TTermine::showDocumentMessage);
+    connect(document, &AppointmentDocument::warningBeep, this,
+            [this] { services_.sounds.warningBeep(); });
+    connect(document, &AppointmentDocument::mainFileChanged, this, [this](const QString& name) {
+        const QString title = QStringLiteral("Pindor \u2022 ") + name;
+        // Every re-read names the main file; only a new one is news.
+        if (title == windowTitle())
+            return;
+        setWindowTitle(title);
+        // The title is the window's name for a screen reader, and Qt reports no new title.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
+    connect(document, &AppointmentDocument::loadedFilesChanged, pcTermine,
+            &PreviewPage::PopupPrepare);
+    connect(document, &AppointmentDocument::listsChanged, this, &TTermine::showEvaluation);
+    connect(document, &AppointmentDocument::listsChanged, pcNeu, &EntryPage::showNextDates);
+    connect(document, &AppointmentDocument::editorWatched, this, [this](bool watching) {
+        if (watching)
+            idleReset_->stop();
+        else
+            idleReset_->restart();
+    });
+}
+
+void TTermine::connectPages()
+{
+    connect(pcTermine, &PreviewPage::treeStatus, this, &TTermine::showStatus);
+    connect(pcTermine, &PreviewPage::selectedDateChanged, this, [this](DayNumber date) {
+        document_.setSelectedDate(date);
+        idleReset_->setShownDate(date);
+    });
+    connect(pcTermine, &PreviewPage::dayDoubleClicked, this, [this](DayNumber date) {
+        PC->setCurrentWidget(pcNeu);
+        pcNeu->startNewEntry(date);
+    });
+    connect(pcTermine, &PreviewPage::refreshRequested, &document_, &AppointmentDocument::refresh);
+    connect(pcTermine, &PreviewPage::fileToEdit, &document_, &AppointmentDocument::openInEditor);
+    connect(pcTermine, &PreviewPage::calendarExportRequested, this, &TTermine::exportCalendar);
+    connect(pcTermine, &PreviewPage::findingsRequested, this, &TTermine::showFindingsList);
+    connect(idleReset_, &IdleReset::resetRequested, pcTermine, &PreviewPage::returnToToday);
+
+    connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);
+    connect(pcNeu, &EntryPage::lineAppended, &document_, &AppointmentDocument::reload);
+    connect(pcNeu, &EntryPage::addFinished, this, &TTermine::addFinished);
+    connect(pcNeu, &EntryPage::loadFileRequested, this, &TTermine::LadenClick);
+    connect(pcNeu, &EntryPage::newFileRequested, this, &TTermine::btNeueDateiClick);
+    connect(pcNeu, &EntryPage::statusText, this, [this](const QString& text) {
+        setStatus(text);
+        statusBar()->repaint();
+    });
+}
+
+// ---- events -------------------------------------------------------------------------------
+
+bool TTermine::event(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        followDesktopFont(event);
+    // The window manager frames the window with a move, a resize or an activation.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)
+        keepNewFrameOnScreen();
+    // Activation runs when the window becomes the active one, not on a repeated notice.
+    if (event->type() == QEvent::WindowActivate && !active_) {
+        active_ = true;
+        if (!firstActivationSeen_)
+            keepOnScreen();
+        firstActivationSeen_ = true;
+        FormActivate();
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        active_ = false;
+    }
+    if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
+        followFileChangesWhileShown();
+    return QMainWindow::event(event);
+}
+
+// A file changed on disk is read again while the user can see the window; a hidden or minimised
+// window reads the files when it is activated again.
+void TTermine::followFileChangesWhileShown()
+{
+    document_.setLiveReread(isVisible() && !isMinimized());
+}
+
+// The desktop's font changed. Qt tells only the windows: the window takes the new font and
+// passes the news on to the controls that size their own fonts from it (the tree, the help).
+void TTermine::followDesktopFont(QEvent* event)
+{
+    setFont(interfaceFont());
+    for (QWidget* control : findChildren<QWidget*>())
+        QCoreApplication::sendEvent(control, event);
+    setMinimumSize(smallestSize().boundedTo(availableArea(geometry().center()).size()));
+}
+
+void TTermine::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TTermine::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FormResize();
+}
+
+void TTermine::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager (Xvfb, offscreen) nothing activates the window: the first showing
+    // counts as an activation all the same.
+    if (firstShowSeen_)
+        return;
+    firstShowSeen_ = true;
+    QTimer::singleShot(0, this, [this] {
+        keepOnScreen();
+        if (active_)
+            return;
+        active_ = true;
+        FormActivate();
+    });
+}
+
+void TTermine::closeEvent(QCloseEvent* event)
+{
+    // Some window managers keep the close box whatever the window asks for. While NoClose is
+    // set, their close request (a spontaneous event) is refused; the program's own closing and
+    // the end of the session close without one and still end the program.
+    if (document_.settings().NoClose && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// A double click on the status bar returns to today.
+bool TTermine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        pcTermine->returnToToday();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void TTermine::FormActivate()
+{
+    if (document_.isEvaluating())
+        return;
+    if (ignoreNextActivation_) {
+        ignoreNextActivation_ = false;
+        return;
+    }
+    if (MaximizePending)
+        showMaximized();
+    MaximizePending = false;
+
+    pcTermine->showMonthCaption();
+    setStatusDate(statusDateText(pcTermine->selectedDate()));
+    document_.activate();
+}
+
+void TTermine::showEvaluation()
+{
+    pcTermine->BuildTree();
+    updateFindings();
+    if (!std::exchange(firstEvaluationShown_, true))
+        emit firstEvaluationShown();
+}
+
+void TTermine::SchliessenClick()
+{
+    // The size without the frame, as resize() takes it back: otherwise the window would grow by
+    // its decoration on every start. A position the platform cannot tell is not written.
+    document_.saveWindowGeometry(size(), knownPosition());
+    close();
+    QApplication::quit();
+}
+
+std::optional<QPoint> TTermine::knownPosition() const
+{
+    if (!services_.platform.placesWindows)
+        return std::nullopt;
+    return pos();
+}
+
+void TTermine::PCChange(int index)
+{
+    QWidget* shown = PC->widget(index);
+    const bool configuration = shown == pcKonfiguration;
+    if (configShown_ && !configuration)
+        document_.configurationLeft();
+    const bool opened = configuration && !configShown_;
+    configShown_ = configuration;
+    if (opened)
+        pcKonfigurationShow();
+    if (shown == pcNeu)
+        pcNeu->pcNeuShow();
+}
+
+void TTermine::addFinished(bool attempted)
+{
+    idleReset_->release();
+    if (!attempted)
+        return;
+    if (stayInEntryForm())
+        pcNeu->pcNeuShow();
+    else
+        PC->setCurrentWidget(pcTermine);
+}
+
+// ---- status panels and boxes --------------------------------------------------------------
+
+void TTermine::setStatus(const QString& text)
+{
+    statusPanel0_->showText(text);
+    statusPanel0_->repaint();
+}
+
+// An immediate repaint draws every pending change of the window, not only the status bar, so
+// text that is shown right before control returns to the event loop is drawn with the window.
+void TTermine::showStatus(const QString& text)
+{
+    statusPanel0_->showText(text);
+    statusPanel0_->update();
+}
+
+void TTermine::setStatusDate(const QString& text)
+{
+    statusPanel1_->showText(text);
+    statusPanel1_->repaint();
+}
+
+void TTermine::showDocumentMessage(const CatalogueMessage& message)
+{
+    if (!document_.isEvaluating()) {
+        services_.messages.show(message.kind, message.text);
+        return;
+    }
+    // Closing the box activates the window again; that activation must not evaluate again. The
+    // time counts from the closing of the box, however long it was open.
+    ownBoxClosed_->stop();
+    ignoreNextActivation_ = true;
+    services_.messages.show(message.kind, message.text);
+    ownBoxClosed_->start();
+}
+
+void TTermine::showMessage(QStringView id)
+{
+    pindor::showMessage(services_.messages, id);
+}
+
+// ---- a reminder's "Anzeigen" --------------------------------------------------------------
+
+void TTermine::showDay(DayNumber day)
+{
+    PC->setCurrentWidget(pcTermine);
+    pcTermine->showDate(day);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+}  // namespace pindor
