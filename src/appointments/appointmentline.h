@@ -1,7 +1,8 @@
 #pragma once
 
-// Reading one line of an appointment file. The evaluation calls these steps in the order of
-// recognition: main-file switch, time suffix, variable reference, include, date line.
+// Reading one line of an appointment file. readAppointmentLine (linereader.h) takes these steps
+// in the order of recognition: main-file switch, time suffix, variable reference, include, date
+// line.
 
 #include "calendar/weekday.h"
 #include "listenitem.h"

@@ -1,6 +1,7 @@
 #include "evaluation.h"
 
 #include "calendar/dates.h"
+#include "linereader.h"
 #include "messages/messages.h"
 #include "occurrences.h"
 #include "textfile.h"
@@ -184,35 +185,35 @@ std::optional<Evaluation::FileText> Evaluation::evaluateLines(const FileText& fi
 Evaluation::LineStep Evaluation::evaluateLine(QStringView line, OccurrenceContext& context)
 {
     context.lineAsWritten = line;
-    if (const auto usePath = useDirectivePath(line)) {
-        const LineStep step = switchMainFile(*usePath, context);
+    const LineReading reading =
+        readAppointmentLine(line, lists_.VariableList, UseDirective::Follow);
+    if (reading.usePath) {
+        const LineStep step = switchMainFile(*reading.usePath, context);
         if (step.kind != LineStep::Next)
             return step;
-        line = line.sliced(4);
     }
-    context.time = cutTimeSuffix(line);
-    if (const auto withDate = replaceVariableReference(line, lists_.VariableList))
-        return evaluateEntry(*withDate, context);
-    return evaluateEntry(line, context);
+    context.time = reading.time;
+    return evaluateEntry(reading, context);
 }
 
-Evaluation::LineStep Evaluation::evaluateEntry(QStringView line, OccurrenceContext& context)
+Evaluation::LineStep Evaluation::evaluateEntry(const LineReading& reading,
+                                               OccurrenceContext& context)
 {
-    if (const auto load = loadDirective(line)) {
-        includeFile(*load, context);
+    if (reading.load) {
+        includeFile(*reading.load, context);
         return nextUnlessEnded();
     }
-    if (const auto dateLine = parseDateLine(line)) {
+    if (reading.dateLine) {
         if (input_.collectFindings) {
-            for (const FindingCode code : dateLineFindings(*dateLine, context.time))
+            for (const FindingCode code : dateLineFindings(*reading.dateLine, context.time))
                 addFinding(code, context);
         }
         context.origin = lists_.Origins.addLine(*context.relativePath, *context.fileText,
                                                 context.lineNumber, context.lineAsWritten);
-        appendWithinCeiling(*dateLine, context);
+        appendWithinCeiling(*reading.dateLine, context);
         ++context.entryNumber;
     } else if (input_.collectFindings) {
-        if (const auto code = commentLineFinding(line))
+        if (const auto code = commentLineFinding(reading.entry()))
             addFinding(*code, context);
     }
     return nextUnlessEnded();

@@ -19,6 +19,7 @@
 
 namespace pindor {
 
+struct LineReading;
 struct OccurrenceContext;
 
 // The program-wide lists one evaluation fills.
@@ -144,7 +145,7 @@ class Evaluation {
     std::optional<FileText> evaluateLines(const FileText& file, OccurrenceContext& context);
     LineStep evaluateLine(QStringView line, OccurrenceContext& context);
     // A line after its "USE=" and time suffix are taken off and its variable is filled in.
-    LineStep evaluateEntry(QStringView line, OccurrenceContext& context);
+    LineStep evaluateEntry(const LineReading& reading, OccurrenceContext& context);
     // Appends the line's occurrences. At the ceiling the window narrows, what it no longer
     // covers is dropped and the line is read again, so what is left out lies farthest away.
     void appendWithinCeiling(const DateLine& line, OccurrenceContext& context);

@@ -195,4 +195,22 @@ void sortListenItems(std::vector<TListenItem>& items)
     applyOrder(items, order);
 }
 
+std::span<const TListenItem> itemsBetween(const std::vector<TListenItem>& items, DateTime first,
+                                          DateTime last)
+{
+    const auto begin =
+        std::partition_point(items.begin(), items.end(),
+                             [first](const TListenItem& item) { return item.Datum < first; });
+    const auto end = std::partition_point(
+        begin, items.end(), [last](const TListenItem& item) { return item.Datum <= last; });
+    return {begin, end};
+}
+
+std::span<const TListenItem> itemsOfDays(const std::vector<TListenItem>& items, DayNumber first,
+                                         DayNumber last)
+{
+    return itemsBetween(items, DateTime::fromDay(first),
+                        DateTime::fromDay(last, int(DateTime::MinutesPerDay - 1)));
+}
+
 }  // namespace pindor

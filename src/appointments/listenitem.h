@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace pindor {
@@ -54,6 +55,15 @@ inline bool listenItemLess(const TListenItem& a, const TListenItem& b)
 // Sorts by compareListenItems; equal items keep their order. Sorts small keys and then moves
 // each item once, which is much faster on long lists than merging the items themselves.
 void sortListenItems(std::vector<TListenItem>& items);
+
+// The items from `first` to `last`, both included, of a list sorted by date and time, as every
+// evaluation leaves its result list; found by halving, not by walking the list. Empty when `last`
+// lies before `first`.
+std::span<const TListenItem> itemsBetween(const std::vector<TListenItem>& items, DateTime first,
+                                          DateTime last);
+// The items of the days `first` to `last`, both included, at any time of day.
+std::span<const TListenItem> itemsOfDays(const std::vector<TListenItem>& items, DayNumber first,
+                                         DayNumber last);
 
 // One date variable.
 struct TVariablenListe {

@@ -4,6 +4,7 @@
 #include "calendar/dates.h"
 #include "entryfields.h"
 #include "evaluation.h"
+#include "linereader.h"
 #include "occurrences.h"
 
 #include <QStringList>
@@ -20,29 +21,6 @@ constexpr std::int64_t FirstSpan = 64;
 constexpr int SpanGrowth = 4;
 // No search keeps more items than this: a long period far ahead would otherwise give millions.
 constexpr std::size_t ItemCeiling = 1024;
-
-// A line as the evaluation reads it: its date line and its time of day.
-struct ReadLine {
-    DateLine line;
-    TimeSuffix time;
-};
-
-// The steps the evaluation takes with a line of a file: a switch of the main file or an
-// include gives no date of its own, anything that is no date line is a comment.
-std::optional<ReadLine> readLine(QStringView line, const VariableTable& variables)
-{
-    if (useDirectivePath(line))
-        return std::nullopt;
-    const TimeSuffix time = cutTimeSuffix(line);
-    const std::optional<QString> withDate = replaceVariableReference(line, variables);
-    const QStringView entry = withDate ? QStringView(*withDate) : line;
-    if (loadDirective(entry))
-        return std::nullopt;
-    std::optional<DateLine> dateLine = parseDateLine(entry);
-    if (!dateLine)
-        return std::nullopt;
-    return ReadLine{std::move(*dateLine), time};
-}
 
 // The window of the days `first` to `last`: every occurrence on them is made, none elsewhere.
 EvaluationWindow windowOf(DayNumber first, DayNumber last)
@@ -62,7 +40,7 @@ EvaluationWindow windowOf(DayNumber first, DayNumber last)
 
 // The line's dates on the days `first` to `last`, ascending and each once; `full` is set when
 // the ceiling cut them short (then earlier ones may be missing).
-std::vector<DateTime> datesIn(const ReadLine& read, DayNumber first, DayNumber last,
+std::vector<DateTime> datesIn(const LineReading& read, DayNumber first, DayNumber last,
                               std::size_t ceiling, bool& full)
 {
     const EvaluationWindow window = windowOf(first, last);
@@ -74,7 +52,7 @@ std::vector<DateTime> datesIn(const ReadLine& read, DayNumber first, DayNumber l
     context.full = &full;
     std::vector<TListenItem> items;
     VariableTable noVariables;
-    appendOccurrences(read.line, context, items, noVariables);
+    appendOccurrences(*read.dateLine, context, items, noVariables);
 
     std::vector<DateTime> dates;
     dates.reserve(items.size());
@@ -89,7 +67,7 @@ std::vector<DateTime> datesIn(const ReadLine& read, DayNumber first, DayNumber l
 // reaches the year 9999. A span that reaches the ceiling may lack an earlier date, so it is
 // narrowed: to the day of the `count`-th date it holds where that is shorter (the first dates lie
 // no later), else halfway towards the longest span known to hold fewer.
-std::vector<DateTime> firstDatesFrom(const ReadLine& read, DayNumber today, std::size_t count)
+std::vector<DateTime> firstDatesFrom(const LineReading& read, DayNumber today, std::size_t count)
 {
     const std::int64_t longest = std::int64_t(MaxDay) - today + 1;
     std::int64_t fewer = 0;               // the longest span known to hold fewer than `count` dates
@@ -123,7 +101,7 @@ bool halfFilled(QStringView field, QStringView empty)
     return field != empty && field.contains(u' ');
 }
 
-bool hasDateBefore(const ReadLine& read, DayNumber today)
+bool hasDateBefore(const LineReading& read, DayNumber today)
 {
     if (today <= MinDay)
         return false;
@@ -135,17 +113,23 @@ bool hasDateBefore(const ReadLine& read, DayNumber today)
 
 NextDates nextDates(QStringView line, const VariableTable& variables, DayNumber today, int count)
 {
-    const std::optional<ReadLine> read = readLine(line, variables);
-    if (!read)
-        return {};
-    if (read->line.kind == LineKind::Variable)
-        return {NextDates::Outcome::Variable, {}};
+    // A line typed on the form switches no main file.
+    const LineReading read = readAppointmentLine(line, variables, UseDirective::Ignore);
+    switch (read.kind()) {
+        case LineReading::Kind::Comment:
+        case LineReading::Kind::Load:
+            return {};
+        case LineReading::Kind::Variable:
+            return {NextDates::Outcome::Variable, {}};
+        case LineReading::Kind::Dated:
+            break;
+    }
     if (count <= 0 || !isInSupportedRange(today))
         return {};
-    std::vector<DateTime> dates = firstDatesFrom(*read, today, std::size_t(count));
+    std::vector<DateTime> dates = firstDatesFrom(read, today, std::size_t(count));
     if (!dates.empty())
         return {NextDates::Outcome::Dates, std::move(dates)};
-    if (hasDateBefore(*read, today))
+    if (hasDateBefore(read, today))
         return {NextDates::Outcome::Past, {}};
     return {};
 }

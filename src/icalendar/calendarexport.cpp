@@ -128,19 +128,13 @@ struct ChosenItem {
 
 std::vector<ChosenItem> itemsToExport(const AppointmentLists& lists, ExportSpan span, bool builtIns)
 {
-    const std::vector<TListenItem>& items = lists.ResultList;
-    const auto byMoment = [](const TListenItem& item, DateTime moment) {
-        return item.Datum < moment;
-    };
-    const auto from =
-        std::lower_bound(items.begin(), items.end(), DateTime::fromDay(span.first), byMoment);
-    const auto to = std::lower_bound(from, items.end(), DateTime::fromDay(span.last + 1), byMoment);
+    const std::span<const TListenItem> items = itemsOfDays(lists.ResultList, span.first, span.last);
     std::vector<ChosenItem> chosen;
-    chosen.reserve(std::size_t(to - from));
-    for (auto it = from; it != to; ++it) {
-        const OriginKind origin = lists.Origins.kindOf(it->Origin);
+    chosen.reserve(items.size());
+    for (const TListenItem& item : items) {
+        const OriginKind origin = lists.Origins.kindOf(item.Origin);
         if (builtIns || !isBuiltIn(origin))
-            chosen.push_back({&*it, origin});
+            chosen.push_back({&item, origin});
     }
     return chosen;
 }

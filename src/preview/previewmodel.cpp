@@ -4,7 +4,6 @@
 #include "calendar/dates.h"
 #include "messages/messages.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace pindor {
@@ -215,13 +214,12 @@ PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const Previ
     tree.Jahr = monthCaption(input.selectedDate);
 
     const DateTime windowStart = DateTime::fromDay(input.selectedDate);
+    // Up to midnight of the last day: that day's entries without a time of day are in the
+    // window, its timed ones are not.
     const DateTime windowEnd = DateTime::fromDay(input.selectedDate + input.preview);
-    auto it = std::lower_bound(
-        resultList.begin(), resultList.end(), windowStart,
-        [](const TListenItem& item, DateTime start) { return item.Datum < start; });
     TreeBuilder builder(tree, input.today, origins);
-    for (; it != resultList.end() && it->Datum <= windowEnd; ++it)
-        builder.add(*it);
+    for (const TListenItem& item : itemsBetween(resultList, windowStart, windowEnd))
+        builder.add(item);
 
     tree.status = statusText(tree.shownCount, input);
     return tree;

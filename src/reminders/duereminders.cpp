@@ -180,23 +180,17 @@ std::vector<Reminder> dueReminders(const AppointmentLists& lists, const Reminder
     if (!from.isValid() || !to.isValid() || !(from < to))
         return {};
     const ReminderDays days = reminderDays(settings, from, to);
-    const auto& items = lists.ResultList;
-    const auto first = std::lower_bound(
-        items.begin(), items.end(), DateTime::fromDay(days.first),
-        [](const TListenItem& item, const DateTime& start) { return item.Datum < start; });
-    const auto last = std::lower_bound(
-        first, items.end(), DateTime::fromDay(days.last + 1),
-        [](const TListenItem& item, const DateTime& end) { return item.Datum < end; });
+    const std::span<const TListenItem> items = itemsOfDays(lists.ResultList, days.first, days.last);
 
     PeriodDays periods;
-    for (auto it = first; it != last; ++it) {
-        if (it->MType.contains(mtSession))
-            periods.add(*it);
+    for (const TListenItem& item : items) {
+        if (item.MType.contains(mtSession))
+            periods.add(item);
     }
     ReminderMaker maker(lists, settings, from, to);
-    for (auto it = first; it != last; ++it) {
-        if (const auto kind = kindOf(*it, lists.Origins, settings, periods))
-            maker.add(*it, *kind);
+    for (const TListenItem& item : items) {
+        if (const auto kind = kindOf(item, lists.Origins, settings, periods))
+            maker.add(item, *kind);
     }
     return maker.take();
 }

@@ -1,13 +1,16 @@
-// Sort order of the result list.
+// Sort order of the result list, and the search for the items of some days in it.
 #include "appointments/listenitem.h"
 #include "calendar/dates.h"
 
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
+#include <string>
 #include <vector>
 
 using namespace pindor;
@@ -133,6 +136,90 @@ TEST(SortListenItems, KeepsMinutesBeforeTheEpochInOrder)
     EXPECT_EQ(items[0].IDat, "before");
     EXPECT_EQ(items[1].IDat, "epoch");
     EXPECT_EQ(items[2].IDat, "after");
+}
+
+// The texts of the items found, in list order, separated by blanks.
+std::string textsOf(std::span<const TListenItem> found, const std::vector<TListenItem>& items)
+{
+    // Callers keep pointers to what they find: the items are those of the list, not copies.
+    EXPECT_TRUE(found.empty() || (found.data() >= items.data() &&
+                                  found.data() + found.size() <= items.data() + items.size()));
+    QStringList texts;
+    for (const TListenItem& each : found)
+        texts << each.IDat;
+    return texts.join(u' ').toStdString();
+}
+
+const DayNumber D = Day.day();
+
+// Sorted, as the evaluation leaves its result list: several items on D and D + 2, one on D + 5.
+const std::vector<TListenItem> Sorted = {
+    item(DateTime::fromDay(D), mtOnce, 1, "a"),
+    item(DateTime::fromDay(D, 10 * 60), mtOnce, 2, "b"),
+    item(DateTime::fromDay(D + 2), TMarkTypeSet(mtPublicHoliday), 0, "c"),
+    item(DateTime::fromDay(D + 2), mtOnce, 3, "d"),
+    item(DateTime::fromDay(D + 2, 8 * 60), mtOnce, 4, "e"),
+    item(DateTime::fromDay(D + 2, 23 * 60 + 59), mtOnce, 5, "f"),
+    item(DateTime::fromDay(D + 5), mtOnce, 6, "g"),
+};
+
+TEST(ItemsOfDays, AreThoseFromTheFirstDayToTheLastAtAnyTime)
+{
+    const std::vector<TListenItem> one = {item(DateTime::fromDay(D, 12 * 60), mtOnce, 1, "x")};
+    struct Case {
+        const char* why;
+        const std::vector<TListenItem>& items;
+        DayNumber first, last;
+        std::string found;
+    };
+    const std::vector<TListenItem> none;
+    const Case cases[] = {
+        {"empty list", none, D, D + 10, ""},
+        {"the one item's day", one, D, D, "x"},
+        {"days after the one item", one, D + 1, D + 3, ""},
+        {"days before the one item", one, D - 3, D - 1, ""},
+        {"every day", Sorted, D - 1, D + 6, "a b c d e f g"},
+        {"every possible day", Sorted, MinDay, MaxDay, "a b c d e f g"},
+        {"a day with several items", Sorted, D + 2, D + 2, "c d e f"},
+        {"a day without items", Sorted, D + 1, D + 1, ""},
+        {"days between items", Sorted, D + 3, D + 4, ""},
+        {"days before every item", Sorted, D - 5, D - 1, ""},
+        {"days after every item", Sorted, D + 6, D + 9, ""},
+        {"items on both edge days", Sorted, D, D + 2, "a b c d e f"},
+        {"the last minute of the last day", Sorted, D + 1, D + 2, "c d e f"},
+        {"the first day ends the list", Sorted, D + 5, D + 7, "g"},
+        {"the last day starts the list", Sorted, D - 2, D, "a b"},
+        {"last before first", Sorted, D + 2, D, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(textsOf(itemsOfDays(c.items, c.first, c.last), c.items), c.found);
+    }
+}
+
+TEST(ItemsBetween, AreThoseFromTheFirstMomentToTheLastBothIncluded)
+{
+    struct Case {
+        const char* why;
+        DateTime first, last;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"up to midnight of a day: its items without a time", DateTime::fromDay(D),
+         DateTime::fromDay(D + 2), "a b c d"},
+        {"one moment", DateTime::fromDay(D, 10 * 60), DateTime::fromDay(D, 10 * 60), "b"},
+        {"one moment without items", DateTime::fromDay(D, 9 * 60), DateTime::fromDay(D, 9 * 60),
+         ""},
+        {"from after a day's first item", DateTime::fromDay(D, 1),
+         DateTime::fromDay(D + 2, 8 * 60 - 1), "b c d"},
+        {"from a day's last minute", DateTime::fromDay(D + 2, 23 * 60 + 59),
+         DateTime::fromDay(D + 5), "f g"},
+        {"last before first", DateTime::fromDay(D + 5), DateTime::fromDay(D), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(textsOf(itemsBetween(Sorted, c.first, c.last), Sorted), c.found);
+    }
 }
 
 }  // namespace
