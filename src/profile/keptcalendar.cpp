@@ -21,9 +21,9 @@ std::optional<CatalogueMessage> KeptCalendarFile::update(const Settings& setting
                                                          const QString& terminFile, DayNumber today,
                                                          const QDateTime& stamp)
 {
-    if (!settings.IcsActive || settings.IcsFile.trimmed().isEmpty())
+    if (!settings.iCalendar.active || settings.iCalendar.path.trimmed().isEmpty())
         return std::nullopt;
-    const QString path = QDir(programDir).absoluteFilePath(settings.IcsFile.trimmed());
+    const QString path = QDir(programDir).absoluteFilePath(settings.iCalendar.path.trimmed());
     const CalendarFileResult written =
         writeCalendarFile(path, lookupCalendar(settings, programDir, terminFile, today, stamp));
     if (written.outcome != CalendarFileOutcome::Failed) {
