@@ -1,5 +1,7 @@
 #include "clioptions.h"
 
+#include "clicommands.h"
+
 #include "calendar/dates.h"
 #include "settings/settings.h"
 
@@ -13,27 +15,6 @@ namespace {
 
 constexpr double MaxLatitude = 90;
 constexpr double MaxLongitude = 180;
-
-struct FormatEntry {
-    const char* name;
-    CliFormat format;
-    const char* description;
-};
-
-const FormatEntry Formats[] = {
-    {"list", CliFormat::List, "the preview tree as text, then the status line (the default)"},
-    {"items", CliFormat::Items, "the whole result list: date, time, entry number, marks, text"},
-    {"tree", CliFormat::Tree, "the preview tree with its caption, month and style bits"},
-    {"vars", CliFormat::Vars, "the date variables: name, date and time, shown text"},
-    {"files", CliFormat::Files, "the files read by the evaluation"},
-    {"sun", CliFormat::Sun, "day of the year, days left, sunrise, sunset, moon picture and hint"},
-    {"ics", CliFormat::Ics, "the appointments from --from to --to as an iCalendar file"},
-    {"check", CliFormat::Check,
-     "the lines not understood: file:line: code: reason: the line (exit status 1 when any)"},
-    {"due", CliFormat::Due,
-     "the reminders due from --from to --to (YYYY-MM-DDTHH:MM, local time, --to not included): "
-     "YYYY-MM-DD HH:MM, kind (timed, allday, birthday, holiday, clockchange), text"},
-};
 
 // Reads one option's value into the options; returns the error, empty when the value is good.
 using StoreValue = QString (*)(CliOptions&, const QString& option, const QString& value);
@@ -222,16 +203,16 @@ QString dashed(const char* name)
 QString formatNames()
 {
     QStringList names;
-    for (const FormatEntry& entry : Formats)
-        names << QLatin1StringView(entry.name);
+    for (const CliCommand& command : cliCommands())
+        names << QLatin1StringView(command.name);
     return names.join(u'|');
 }
 
 std::optional<CliFormat> parseFormat(const QString& text)
 {
-    for (const FormatEntry& entry : Formats) {
-        if (text == QLatin1StringView(entry.name))
-            return entry.format;
+    for (const CliCommand& command : cliCommands()) {
+        if (text == QLatin1StringView(command.name))
+            return command.format;
     }
     return std::nullopt;
 }
@@ -378,8 +359,8 @@ QString cliHelp()
                        "Evaluates Pindor's appointment files as the window does and "
                        "prints what the window would show.\n\nFormats:\n")
                        .arg(formatNames());
-    for (const FormatEntry& entry : Formats)
-        text += column(QLatin1StringView(entry.name), entry.description);
+    for (const CliCommand& command : cliCommands())
+        text += column(QLatin1StringView(command.name), command.description);
     text += QStringLiteral("\nOptions:\n");
     for (const OptionEntry& entry : Options)
         text += column(optionSynopsis(entry), entry.description);

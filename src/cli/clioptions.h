@@ -10,7 +10,9 @@
 
 namespace pindor {
 
+// The commands of pindor-cli, each named after the format of what it prints (see cliCommands()).
 enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics, Check, Due };
+constexpr int CliFormatCount = int(CliFormat::Due) + 1;
 
 // What the command line asks for: a run, or only the usage text or the version.
 enum class CliRequest { Run, Help, Version };

@@ -215,11 +215,10 @@ QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
 }
 
 QByteArray evaluatedCalendar(const EvaluationInput& input, QString terminFile, ExportSpan span,
-                             const CalendarOptions& options)
+                             const CalendarOptions& options, EvaluationEffects& effects)
 {
     AppointmentLists lists;
-    EvaluationEffects silent;
-    evaluateMainFile(exportEvaluationInput(input, span), lists, terminFile, silent);
+    evaluateMainFile(exportEvaluationInput(input, span), lists, terminFile, effects);
     QByteArray text = calendarText(lists, span, options);
     ClearLists(lists);
     return text;

@@ -50,10 +50,10 @@ QByteArray localTimeZoneId();
 QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
                         const CalendarOptions& options);
 
-// Evaluates the files of `input` again for `span` without showing anything (messages, marks)
-// and returns the calendar of the result: what the window exports. `terminFile` is the main file.
+// Evaluates the files of `input` again for `span` and returns the calendar of the result.
+// `terminFile` is the main file; the evaluation's messages and marks go to `effects`.
 QByteArray evaluatedCalendar(const EvaluationInput& input, QString terminFile, ExportSpan span,
-                             const CalendarOptions& options);
+                             const CalendarOptions& options, EvaluationEffects& effects);
 
 // An item's text as a SUMMARY holds it: the text the tree shows, without the blanks at either
 // end; control characters and line separators become blanks (a summary is one line), and a

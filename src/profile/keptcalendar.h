@@ -4,17 +4,10 @@
 #include "messages/messages.h"
 #include "settings/settings.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <optional>
 
 namespace pindor {
-
-// The calendar of today to `Lookup` months later, from the main file `terminFile` with the
-// settings: what the window exports and what the kept calendar file holds. `stamp` is the
-// events' DTSTAMP.
-QByteArray lookupCalendar(const Settings& settings, const QString& programDir,
-                          const QString& terminFile, DayNumber today, const QDateTime& stamp);
 
 // The calendar file the settings keep up to date ([iCalendar] Active and Path, relative to the
 // program directory). The window and the reminder service both write it after each of their
@@ -22,9 +15,10 @@ QByteArray lookupCalendar(const Settings& settings, const QString& programDir,
 // wrote it last.
 class KeptCalendarFile {
   public:
-    // Writes lookupCalendar() into the settings' file when its content changed; nothing when
-    // the setting is off. A file that cannot be written gives ErrIcsFile, once: every evaluation
-    // tries again, and the same failure is not told again until a write succeeded.
+    // Writes the calendar of lookupExport() into the settings' file when its content changed;
+    // nothing when the setting is off. A file that cannot be written gives ErrIcsFile, once:
+    // every evaluation tries again, and the same failure is not told again until a write
+    // succeeded.
     std::optional<CatalogueMessage> update(const Settings& settings, const QString& programDir,
                                            const QString& terminFile, DayNumber today,
                                            const QDateTime& stamp);

@@ -1,7 +1,7 @@
 // pindor-reminders: the reminder service of a user session, without a window. With the tray
 // asked for, it becomes pindor-reminders-tray, so that without it no widget library is loaded.
+#include "profile/programprofile.h"
 #include "servicerun.h"
-#include "settings/settings.h"
 #include "system/programdir.h"
 
 #include <unistd.h>
@@ -17,7 +17,7 @@ bool trayWanted()
     using namespace pindor;
     const bool display =
         qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    return display && readSettings(settingsPath(programDirectory().path)).reminders.tray;
+    return display && readProgramProfile(programDirectory().path).settings.reminders.tray;
 }
 
 // Replaces this process by pindor-reminders-tray, with the same arguments; returns only when

@@ -2,7 +2,7 @@
 
 #include "calendar/dates.h"
 #include "preview/dayentries.h"
-#include "profile/evaluationsetup.h"
+#include "profile/programprofile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,14 +13,11 @@ ReminderSource::ReminderSource(QString programDir) : programDir_(std::move(progr
 
 void ReminderSource::reload(const QDateTime& now, EvaluationEffects& effects)
 {
-    settings_ = readSettings(settingsPath(programDir_));
-
+    const ProgramProfile profile = startProgramProfile(programDir_, ServiceStartupReports, effects);
+    settings_ = profile.settings;
+    terminFile_ = profile.mainFile();
     day_ = dayNumberFromQDate(now.date());
-    const SettingsCheck check = checkSettings(settings_, programDir_);
-    if (!check.mainFile.exists)
-        effects.message(catalogueMessage(u"ErrFile"));
-    terminFile_ = check.mainFile.path;
-    evaluateReminderDays(evaluationInput(settings_, programDir_, day_, day_), settings_.reminders,
+    evaluateReminderDays(profile.evaluationInput(day_, day_), settings_.reminders,
                          now.addDays(-DaysBack), now.addDays(DaysAhead), lists_, terminFile_,
                          effects);
 }

@@ -24,6 +24,15 @@ struct ReminderSettings {
     bool operator==(const ReminderSettings&) const = default;
 };
 
+// The calendar file of the section [iCalendar], rewritten after every evaluation for other
+// calendars: off unless the user switches it on.
+struct ICalendarSettings {
+    bool active = false;
+    QString path;  // relative to the program directory
+
+    bool operator==(const ICalendarSettings&) const = default;
+};
+
 // Every value of PDRStart.ini as read, with the reading rules of the settings table applied
 // (defaults for missing, unreadable or out-of-range values). Field names are the keys; the
 // initial values are the keys' defaults.
@@ -59,9 +68,8 @@ struct Settings {
     int EndDay = 5;
     int Offset = 1;
 
-    // [iCalendar]: a calendar file rewritten after every evaluation, for other calendars.
-    bool IcsActive = false;
-    QString IcsFile;
+    // [iCalendar]
+    ICalendarSettings iCalendar;
 
     // [Reminders]
     ReminderSettings reminders;

@@ -339,7 +339,7 @@ constexpr std::array<SettingRow, SettingKeyCount> Table{{
      .section = ICalendar,
      .name = u"Active",
      .writtenName = u"Active",
-     .member = &Settings::IcsActive,
+     .member = &ICalendarSettings::active,
      .control = Check,
      .controlName = "kfIcsActive",
      .caption = u"iCalendar-Datei st\u00e4ndig aktualisieren"},
@@ -347,7 +347,7 @@ constexpr std::array<SettingRow, SettingKeyCount> Table{{
      .section = ICalendar,
      .name = u"Path",
      .writtenName = u"Path",
-     .member = &Settings::IcsFile,
+     .member = &ICalendarSettings::path,
      .control = Text,
      .controlName = "kfIcsFile",
      .caption = u"iCalendar-Datei"},
@@ -413,12 +413,17 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
-// The value a row's member names in `settings`; the reminders' members sit in
-// Settings::reminders. `settings` may be const.
+// The value a row's member names in `settings`; the members of [iCalendar] and [Reminders] sit
+// in Settings::iCalendar and Settings::reminders. `settings` may be const.
 template <class Object, class Value>
 auto& slot(Object& settings, Value Settings::*member)
 {
     return settings.*member;
+}
+template <class Object, class Value>
+auto& slot(Object& settings, Value ICalendarSettings::*member)
+{
+    return settings.iCalendar.*member;
 }
 template <class Object, class Value>
 auto& slot(Object& settings, Value ReminderSettings::*member)

@@ -4,8 +4,9 @@
 #include "astro/suntimes.h"
 #include "calendar/clock.h"
 #include "calendar/marksink.h"
-#include "icalendar/calendarfile.h"
 #include "messages/messages.h"
+#include "profile/exportcalendar.h"
+#include "profile/programprofile.h"
 #include "settings/settingswriter.h"
 #include "system/processlauncher.h"
 
@@ -104,11 +105,13 @@ void AppointmentDocument::showMessage(QStringView id, const QStringList& args)
 
 void AppointmentDocument::loadSettings()
 {
-    settings_ = readSettings(settingsFile());
-    check_ = checkSettings(settings_, programDir_);
+    const ProgramProfile profile = readProgramProfile(programDir_);
+    settings_ = profile.settings;
+    check_ = profile.check;
     Sunrise = sunriseFromSettings(settings_);
     emit settingsApplied();
     applyMainFile(check_.mainFile);
+    reportProgramProfile(profile, WindowStartupReports, *effects_);
     prepareLoadedFiles();
 }
 
@@ -116,12 +119,8 @@ void AppointmentDocument::applyMainFile(const MainFile& mainFile)
 {
     lists_.LoadedFiles.clear();
     TerminFile = mainFile.path;
-    if (mainFile.exists) {
+    if (mainFile.exists)
         lists_.LoadedFiles = {mainFileRelative()};
-    } else {
-        emit warningBeep();
-        showMessage(u"ErrFile");
-    }
 }
 
 void AppointmentDocument::saveSettings(const SettingsForm& form)
@@ -343,12 +342,16 @@ void AppointmentDocument::stopWatchingEditor()
 
 bool AppointmentDocument::exportCalendar(const QString& path)
 {
-    const CalendarFileResult written =
-        writeCalendarFile(path, lookupCalendar(settings_, programDir_, TerminFile, clock_.today(),
-                                               QDateTime::currentDateTimeUtc()));
-    if (written.outcome != CalendarFileOutcome::Failed)
+    // The evaluation behind the export has nothing to tell: the window's own evaluation of the
+    // same files has told it.
+    EvaluationEffects silent;
+    const ExportedCalendar written =
+        pindor::exportCalendar(lookupExport(settings_, programDir_, TerminFile, clock_.today(),
+                                            QDateTime::currentDateTimeUtc()),
+                               path, silent);
+    if (!written.failed())
         return true;
-    showMessage(u"ErrIcsFile", {QDir::toNativeSeparators(path), written.error});
+    emit message(written.failure());
     return false;
 }
 

@@ -183,6 +183,30 @@ TEST(Settings, EachNumberWithinTheRangeItsUseHolds)
     }
 }
 
+TEST(Settings, CalendarFileIsOffUnlessItsSectionSaysOtherwise)
+{
+    struct Case {
+        const char* lines;
+        ICalendarSettings expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"[iCalendar]\nActive=1\nPath=Abo/Pindor.ics\n",
+         {.active = true, .path = QStringLiteral("Abo/Pindor.ics")}},
+        {"[ICALENDAR]\nactive=1\nPATH=x.ics\n", {.active = true, .path = QStringLiteral("x.ics")}},
+        // A word is no switch, and an empty path keeps the default.
+        {"[iCalendar]\nActive=ja\nPath=\n", {}},
+        // The keys of the same name in other sections are other keys.
+        {"[Reminders]\nActive=1\n[Start]\nPath=y.ics\n", {}},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));
+    for (const Case& c : cases) {
+        testing_support::writeAll(path, c.lines);
+        EXPECT_EQ(readSettings(path).iCalendar, c.expected) << c.lines;
+    }
+}
+
 TEST(Settings, RemindersAreOffWithTheirDefaultsUnlessTheirSectionSaysOtherwise)
 {
     struct Case {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <type_traits>
 
 using namespace pindor;
 
@@ -87,6 +89,40 @@ TEST(SettingsTable, RowsDescribeEveryKeyOnce)
                          table[i].name.compare(table[j].name, Qt::CaseInsensitive) == 0)
                 << table[i].name.toString().toStdString();
         }
+    }
+}
+
+// A section of its own has a struct of its own in Settings: a row that put its key into another
+// one would read the key into the wrong place.
+TEST(SettingsTable, EachSectionsKeysLiveInItsPartOfTheSettings)
+{
+    enum class Owner { Settings, ICalendar, Reminders };
+    const auto ownerOf = [](const SettingMember& member) {
+        return std::visit(
+            []<class Struct, class Value>(Value Struct::*) {
+                if constexpr (std::is_same_v<Struct, ICalendarSettings>)
+                    return Owner::ICalendar;
+                else if constexpr (std::is_same_v<Struct, ReminderSettings>)
+                    return Owner::Reminders;
+                else
+                    return Owner::Settings;
+            },
+            member);
+    };
+    const struct {
+        QStringView section;
+        Owner owner;
+    } sections[] = {
+        {SectionStart, Owner::Settings},
+        {SectionSun, Owner::Settings},
+        {SectionICalendar, Owner::ICalendar},
+        {SectionReminders, Owner::Reminders},
+    };
+    for (const SettingRow& row : settingsTable()) {
+        const auto section = std::find_if(std::begin(sections), std::end(sections),
+                                          [&](const auto& s) { return s.section == row.section; });
+        ASSERT_NE(section, std::end(sections)) << row.name.toString().toStdString();
+        EXPECT_EQ(ownerOf(row.member), section->owner) << row.name.toString().toStdString();
     }
 }
 
