@@ -345,7 +345,7 @@ bool AppointmentDocument::exportCalendar(const QString& path)
 {
     const CalendarFileResult written =
         writeCalendarFile(path, lookupCalendar(settings_, programDir_, TerminFile, clock_.today(),
-                                               QDateTime::currentDateTimeUtc()));
+                                               clock_.moment().toUTC()));
     if (written.outcome != CalendarFileOutcome::Failed)
         return true;
     showMessage(u"ErrIcsFile", {QDir::toNativeSeparators(path), written.error});
@@ -357,7 +357,7 @@ void AppointmentDocument::updateCalendarFile()
     // Every activation evaluates: the same failure is told once, not at every return to the
     // window.
     if (const auto failure = calendarFile_.update(settings_, programDir_, TerminFile,
-                                                  clock_.today(), QDateTime::currentDateTimeUtc()))
+                                                  clock_.today(), clock_.moment().toUTC()))
         emit message(*failure);
 }
 
