@@ -65,8 +65,7 @@ class EventWriter {
         : uids_(origins),
           timeZoneId_(std::move(timeZoneId)),
           frame_(ical::eventFrame()),
-          stamp_(ical::stampLine(options.stamp.isValid() ? options.stamp
-                                                         : QDateTime::currentDateTimeUtc()))
+          stamp_(ical::stampLine(options.stamp))
     {}
 
     void append(const TListenItem& item, OriginKind origin, QByteArray& out)

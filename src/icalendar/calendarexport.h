@@ -31,7 +31,7 @@ EvaluationInput exportEvaluationInput(EvaluationInput base, ExportSpan span);
 
 struct CalendarOptions {
     bool builtIns = false;  // the built-in holidays and the start and end of summer time
-    QDateTime stamp;        // DTSTAMP of every event: when the calendar was made (default: now)
+    QDateTime stamp;        // DTSTAMP of every event: when the calendar was made, by the clock
     // The IANA id of the zone the files' times of day mean ("Europe/Berlin"). When it is empty,
     // or the system's time zone data has no such zone, times are floating local times.
     QByteArray timeZoneId;

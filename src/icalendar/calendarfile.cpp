@@ -1,9 +1,9 @@
 #include "calendarfile.h"
 
+#include "text/filewrite.h"
 #include "text/regularfile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace pindor {
 
@@ -43,19 +43,6 @@ CalendarFileResult failure(const QString& why)
     return {CalendarFileOutcome::Failed, why};
 }
 
-// Writes all of `bytes`. A write that stops short (the disk or the file-size limit is full) is
-// tried again for the rest, which fails with the system's reason.
-bool writeWhole(QSaveFile& file, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const qint64 written = file.write(bytes.data(), bytes.size());
-        if (written <= 0)
-            return false;
-        bytes = bytes.sliced(written);
-    }
-    return true;
-}
-
 }  // namespace
 
 CalendarFileResult writeCalendarFile(const QString& path, const QByteArray& text)
@@ -66,18 +53,9 @@ CalendarFileResult writeCalendarFile(const QString& path, const QByteArray& text
     if (target.exists() && holdsSameCalendar(path, text))
         return {CalendarFileOutcome::Unchanged, {}};
 
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that stops short when the buffer is flushed on commit sets no
-    // error, and the cut file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(file.errorString());
-    if (!writeWhole(file, text)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!replaceFile(path, text, why))
         return failure(why);
-    }
-    if (!file.commit())
-        return failure(file.errorString());
     return {CalendarFileOutcome::Written, {}};
 }
 

@@ -13,10 +13,10 @@ struct CalendarFileResult {
 };
 
 // Puts the calendar `text` into the file at `path` in one step: the old file is replaced only
-// by the complete new one (QSaveFile, keeping its permissions) and stays as it was when anything
-// fails. A file that already holds the same calendar, DTSTAMP lines aside (they change with
-// every export), is left untouched, so that a sync client or a subscribing calendar sees no
-// change. A path that names something other than a regular file is refused.
+// by the complete new one, on the disk (replaceFile, keeping its permissions), and stays as it
+// was when anything fails. A file that already holds the same calendar, DTSTAMP lines aside (they
+// change with every export), is left untouched, so that a sync client or a subscribing calendar
+// sees no change. A path that names something other than a regular file is refused.
 CalendarFileResult writeCalendarFile(const QString& path, const QByteArray& text);
 
 }  // namespace pindor

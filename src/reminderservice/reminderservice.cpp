@@ -20,7 +20,7 @@ class ReminderService::LogEffects : public EvaluationEffects {
     const Log& log_;
 };
 
-ReminderService::ReminderService(const MomentClock& clock, Notifier& notifier,
+ReminderService::ReminderService(const Clock& clock, Notifier& notifier,
                                  ReminderStateFile stateFile, QString programDir, Log log,
                                  QObject* parent)
     : QObject(parent),

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "calendar/clock.h"
 #include "profile/keptcalendar.h"
 #include "reminders/reminderscheduler.h"
 #include "remindersource.h"
-#include "serviceclock.h"
 #include "system/fileswatch.h"
 
 #include <QObject>
@@ -22,7 +22,7 @@ class ReminderService : public QObject {
     // Writes one line to the service's log (stderr).
     using Log = std::function<void(const QString& line)>;
 
-    ReminderService(const MomentClock& clock, Notifier& notifier, ReminderStateFile stateFile,
+    ReminderService(const Clock& clock, Notifier& notifier, ReminderStateFile stateFile,
                     QString programDir, Log log, QObject* parent = nullptr);
 
     // Reads the state and the files, announces what fell due meanwhile, and sleeps.
@@ -63,7 +63,7 @@ class ReminderService : public QObject {
     void saveState();
     ReminderQuery query() const;
 
-    const MomentClock& clock_;
+    const Clock& clock_;
     Notifier& notifier_;
     ReminderStateFile stateFile_;
     Log log_;

@@ -7,6 +7,7 @@
 #include "quitonsignal.h"
 #include "reminderservice.h"
 #include "sleepwatch.h"
+#include "system/clock.h"
 #include "system/programdir.h"
 #include "windowopener.h"
 
@@ -78,7 +79,7 @@ int runService(int argc, char** argv, ServiceFront& front)
     const QString programs = front.folderOfPrograms();
     const ProgramDirectory programDir = programDirectory(programs);
     prepareProgramDirectory(programDir);
-    SystemMomentClock clock;
+    SystemClock clock;
     LogNotifier logNotifier(serviceLog);
     DBusNotifier notifier(QDBusConnection::sessionBus(), front.fallback(logNotifier), serviceLog);
     ReminderService service(clock, notifier, ReminderStateFile(ReminderStateFile::defaultPath()),

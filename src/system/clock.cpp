@@ -1,11 +1,10 @@
 #include "clock.h"
 
-#include "calendar/dates.h"
-
-#include <QDateTime>
 #include <QtGlobal>
 
 namespace pindor {
+
+namespace {
 
 std::optional<QDate> todayOverride()
 {
@@ -18,16 +17,24 @@ std::optional<QDate> todayOverride()
     return date;
 }
 
-DayNumber SystemClock::today() const
+qint64 timeShiftSeconds()
 {
-    return now().day();
+    bool ok = false;
+    const qint64 shift = qEnvironmentVariable("PINDOR_TIME_SHIFT").toLongLong(&ok);
+    return ok ? shift : 0;
 }
 
-DateTime SystemClock::now() const
+}  // namespace
+
+SystemClock::SystemClock() : today_(todayOverride()), shiftSeconds_(timeShiftSeconds()) {}
+
+// The only place Pindor reads the system's time.
+QDateTime SystemClock::moment() const
 {
-    const QDateTime current = QDateTime::currentDateTime();
-    const QDate date = todayOverride().value_or(current.date());
-    return DateTime::fromQDate(date, current.time().hour(), current.time().minute());
+    QDateTime current = QDateTime::currentDateTime().addSecs(shiftSeconds_);
+    if (today_)
+        current.setDate(*today_);
+    return current;
 }
 
 }  // namespace pindor

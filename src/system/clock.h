@@ -7,14 +7,20 @@
 
 namespace pindor {
 
-// The date PINDOR_TODAY=YYYY-MM-DD puts in place of today's; empty when unset or no date.
-std::optional<QDate> todayOverride();
-
-// The system clock; PINDOR_TODAY=YYYY-MM-DD replaces today's date (the time of day stays real).
+// The system clock. Two variables move it, for end-to-end tests, screenshots and
+// demonstrations: PINDOR_TIME_SHIFT moves the moment by that many seconds (a whole number, may
+// be negative), and PINDOR_TODAY=YYYY-MM-DD then replaces its date, the time of day staying as
+// it is. The window, pindor-cli and the reminder service all take their time from this clock,
+// so they honour both alike. Either is ignored when it is not of its form; both are read when
+// the clock is made.
 class SystemClock : public Clock {
   public:
-    DayNumber today() const override;
-    DateTime now() const override;
+    SystemClock();
+    QDateTime moment() const override;
+
+  private:
+    std::optional<QDate> today_;
+    qint64 shiftSeconds_ = 0;
 };
 
 }  // namespace pindor

@@ -10,11 +10,15 @@
 namespace pindor {
 
 // Replaces the file at `path` with `bytes` in one step: they go to a temporary file beside it,
-// which is flushed and synced, and only once all of them are on the disk is it renamed over the
-// old file. A write buffer hides a full disk until it is flushed, so the flush is checked before
-// the rename, never after. An existing file keeps its permissions (and gets `addedPermissions`
-// on top); a link stays a link and its target is replaced. False when anything fails: the old
-// file, or its absence, stays exactly as it was and no temporary file is left.
+// which is synced, and only once all of them are on the disk is it renamed over the old file.
+// They are written without a buffer, which would hide a full disk until the rename. An existing
+// file keeps its permissions (and gets `addedPermissions` on top); a link stays a link and its
+// target is replaced. False when anything fails, with `error` saying why (the system's words where
+// it gave any): the old file, or its absence, stays exactly as it was and no temporary file is
+// left.
+bool replaceFile(const QString& path, QByteArrayView bytes, QString& error,
+                 QFileDevice::Permissions addedPermissions = {});
+// The same, for a caller that has no one to tell why.
 bool replaceFile(const QString& path, QByteArrayView bytes,
                  QFileDevice::Permissions addedPermissions = {});
 

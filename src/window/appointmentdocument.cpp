@@ -347,7 +347,7 @@ bool AppointmentDocument::exportCalendar(const QString& path)
     EvaluationEffects silent;
     const ExportedCalendar written =
         pindor::exportCalendar(lookupExport(settings_, programDir_, TerminFile, clock_.today(),
-                                            QDateTime::currentDateTimeUtc()),
+                                            clock_.moment().toUTC()),
                                path, silent);
     if (!written.failed())
         return true;
@@ -360,7 +360,7 @@ void AppointmentDocument::updateCalendarFile()
     // Every activation evaluates: the same failure is told once, not at every return to the
     // window.
     if (const auto failure = calendarFile_.update(settings_, programDir_, TerminFile,
-                                                  clock_.today(), QDateTime::currentDateTimeUtc()))
+                                                  clock_.today(), clock_.moment().toUTC()))
         emit message(*failure);
 }
 

@@ -14,6 +14,10 @@
 
 namespace pindor::testing_support {
 
+// When the calendars of the tests were made: the export takes the moment from its caller's
+// clock.
+inline const QDateTime MadeAt(QDate(2026, 12, 1), QTime(8, 30), Qt::UTC);
+
 // The content lines of a calendar: folded lines joined again (a line that starts with a blank
 // continues the one before), CR LF taken off.
 inline QStringList unfoldedLines(const QByteArray& text)
@@ -81,7 +85,7 @@ class ExportFiles {
         return lists;
     }
 
-    QByteArray exported(ExportSpan span, const CalendarOptions& options = {})
+    QByteArray exported(ExportSpan span, const CalendarOptions& options = {false, MadeAt, {}})
     {
         return calendarText(evaluate(span), span, options);
     }

@@ -167,7 +167,8 @@ TEST(CalendarExport, TheFirstAndLastDayThatCanBeExported)
         listOf({onceOn(MinDay, "Anfang"), onceOn(last, "Ende"),
                 onceOn(last, "Ende mit Zeit", 23 * 60 + 59), onceOn(last + 1, "Zu spät"),
                 onceOn(MaxDay, "Viel zu spät")});
-    const std::vector<QStringList> events = eventsOf(calendarText(lists, everything, {}));
+    const std::vector<QStringList> events =
+        eventsOf(calendarText(lists, everything, {false, Stamp, {}}));
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(withoutIdentity(events[0]),
               (QStringList{"DTSTART;VALUE=DATE:00010101", "DTEND;VALUE=DATE:00010102",
@@ -260,8 +261,8 @@ TEST(CalendarExport, TextsAreEscapedAndFoldedAsTheRulesSay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const QByteArray text =
-            calendarText(listOf({onceOn(dayNumber(2026, 12, 24), c.text)}), December2026, {});
+        const QByteArray text = calendarText(listOf({onceOn(dayNumber(2026, 12, 24), c.text)}),
+                                             December2026, {false, Stamp, {}});
         const std::vector<QStringList> events = eventsOf(text);
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].filter(QRegularExpression(QStringLiteral("^SUMMARY:"))),

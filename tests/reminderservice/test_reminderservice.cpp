@@ -30,15 +30,6 @@ QCoreApplication& application()
     return app;
 }
 
-class SetMomentClock : public MomentClock {
-  public:
-    QDateTime moment() const override { return moment_; }
-    void set(const QDateTime& moment) { moment_ = moment; }
-
-  private:
-    QDateTime moment_;
-};
-
 QDateTime at(int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(2026, 11, 10), QTime(hour, minute, second));
@@ -91,7 +82,7 @@ class ReminderServiceTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     QString home_;
-    SetMomentClock clock_;
+    ManualClock clock_;
     RecordingNotifier notifier_;
     QStringList log_;
     std::unique_ptr<ReminderService> service_;

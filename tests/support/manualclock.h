@@ -3,18 +3,29 @@
 #include "calendar/clock.h"
 #include "system/ticks.h"
 
+#include <QDateTime>
+
 namespace pindor {
 
-// A clock that shows what it is told.
+// A clock that shows the moment it is told: to the millisecond, or to the minute as the window's
+// tests give it (local time, no seconds). Without one it shows day 0, 30 December 1899, 00:00.
 class ManualClock : public Clock {
   public:
-    explicit ManualClock(DateTime now = {}) : now_(now) {}
-    void set(DateTime now) { now_ = now; }
-    DayNumber today() const override { return now_.day(); }
-    DateTime now() const override { return now_; }
+    ManualClock() = default;
+    explicit ManualClock(const QDateTime& moment) : moment_(moment) {}
+    explicit ManualClock(DateTime now) : moment_(momentOf(now)) {}
+
+    void set(const QDateTime& moment) { moment_ = moment; }
+    void set(DateTime now) { moment_ = momentOf(now); }
+    QDateTime moment() const override { return moment_; }
 
   private:
-    DateTime now_;
+    static QDateTime momentOf(DateTime now)
+    {
+        return QDateTime(now.toQDate(), QTime(now.hour(), now.minute()));
+    }
+
+    QDateTime moment_ = momentOf(DateTime{});
 };
 
 // A millisecond counter that moves when it is told to.

@@ -1,5 +1,7 @@
 // The one writer path and the lock file: a full disk (a file-size limit in a child process)
-// never leaves a file empty, cut or half-appended, and a second process waits for the lock.
+// never leaves a file empty, cut or half-appended, a failed write says why, and a second process
+// waits for the lock.
+#include "icalendar/calendarfile.h"
 #include "text/filelock.h"
 #include "text/filewrite.h"
 
@@ -8,10 +10,13 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
+#include <map>
 #include <thread>
 
 using namespace pindor;
@@ -103,6 +108,162 @@ TEST_F(FileWriteTest, WritesThatFitAreMade)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readAll(path("Termine.ini")), "a\r\nb\r\n");
 }
+
+// ---- failures, through every writer that replaces a file ----------------------------------
+
+// What a writer told of its attempt.
+struct Attempt {
+    bool written = false;
+    QString reason;
+};
+
+struct Writer {
+    const char* name;
+    Attempt (*write)(const QString& path, const QByteArray& bytes);
+};
+
+const Writer Writers[] = {
+    {"replaceFile",
+     [](const QString& path, const QByteArray& bytes) {
+         Attempt attempt;
+         attempt.written = replaceFile(path, bytes, attempt.reason);
+         return attempt;
+     }},
+    {"writeCalendarFile",
+     [](const QString& path, const QByteArray& bytes) {
+         const CalendarFileResult result = writeCalendarFile(path, bytes);
+         return Attempt{result.outcome != CalendarFileOutcome::Failed, result.error};
+     }},
+};
+
+const QByteArray OldBytes = "BEGIN:VCALENDAR\r\nX-ALT:1\r\nEND:VCALENDAR\r\n";
+
+// A place where a write of `newSize` bytes cannot succeed: `prepare` makes it in the test's
+// folder (with the old file where there is one) and gives the path written to.
+struct FailingPlace {
+    const char* name;
+    QString (*prepare)(const QDir& folder);
+    qint64 newSize;
+    qint64 fileSizeLimit;  // above 0: the write runs in a child whose files stop at this size
+    int systemError;  // the errno whose words are the reason; 0: the reason is Pindor's or Qt's
+    bool deniedToRootToo;  // root may write into any folder
+};
+
+// The parameters by name in the tests' output.
+void PrintTo(const FailingPlace& place, std::ostream* out)
+{
+    *out << place.name;
+}
+void PrintTo(const Writer& writer, std::ostream* out)
+{
+    *out << writer.name;
+}
+
+// How an attempt at a failing place turned out; an enumeration, so that it can come back from
+// a child.
+enum class Verdict { Written, FailedWithItsReason, FailedWithAnotherReason, FailedWithoutReason };
+
+void PrintTo(Verdict verdict, std::ostream* out)
+{
+    constexpr const char* Names[] = {"Written", "FailedWithItsReason", "FailedWithAnotherReason",
+                                     "FailedWithoutReason"};
+    *out << Names[int(verdict)];
+}
+
+Verdict verdictOn(const Attempt& attempt, const FailingPlace& place)
+{
+    if (attempt.written)
+        return Verdict::Written;
+    if (attempt.reason.isEmpty())
+        return Verdict::FailedWithoutReason;
+    if (place.systemError != 0 && attempt.reason != qt_error_string(place.systemError))
+        return Verdict::FailedWithAnotherReason;
+    return Verdict::FailedWithItsReason;
+}
+
+QString oldFileIn(const QDir& folder, const QString& name)
+{
+    writeAll(folder.filePath(name), OldBytes);
+    return folder.filePath(name);
+}
+
+const FailingPlace FailingPlaces[] = {
+    {"FolderMissing", [](const QDir& folder) { return folder.filePath("fehlt/Pindor.ics"); }, 100,
+     0, ENOENT, true},
+    {"FolderNotWritable",
+     [](const QDir& folder) {
+         folder.mkdir("nurlesen");
+         const QString path = oldFileIn(folder, "nurlesen/Pindor.ics");
+         QFile::setPermissions(folder.filePath("nurlesen"), QFile::ReadOwner | QFile::ExeOwner);
+         return path;
+     },
+     100, 0, EACCES, false},
+    {"PathIsAFolder",
+     [](const QDir& folder) {
+         folder.mkdir("Pindor.ics");
+         oldFileIn(folder, "Pindor.ics/darin.txt");
+         return folder.filePath("Pindor.ics");
+     },
+     100, 0, 0, true},
+    // Below Qt's write buffer of 16 KB and above it: behind a buffer the write would stop short
+    // only in the flush, which does not say why.
+    {"FullDiskSmallFile", [](const QDir& folder) { return oldFileIn(folder, "Pindor.ics"); }, 400,
+     300, EFBIG, true},
+    {"FullDiskLargeFile", [](const QDir& folder) { return oldFileIn(folder, "Pindor.ics"); },
+     48 * 1024, 40 * 1024, EFBIG, true},
+};
+
+// Every file and folder below `root`, by relative path, with the bytes of the files.
+std::map<QString, QByteArray> treeBelow(const QString& root)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        const QString name = QDir(root).relativeFilePath(entry.filePath());
+        tree[name] = entry.isDir() ? QByteArray("<Ordner>") : readAll(entry.filePath());
+    }
+    return tree;
+}
+
+class FailedWriteTest : public ::testing::TestWithParam<std::tuple<FailingPlace, Writer>> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override
+    {
+        // Lets the temporary folder be removed again.
+        QFile::setPermissions(dir.filePath("nurlesen"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_P(FailedWriteTest, SaysWhyAndLeavesEverythingAsItWas)
+{
+    const auto& [place, writer] = GetParam();
+    if (!place.deniedToRootToo && ::geteuid() == 0)
+        GTEST_SKIP() << "root may write into any folder";
+    const QString path = place.prepare(QDir(dir.path()));
+    const std::map<QString, QByteArray> before = treeBelow(dir.path());
+    const QByteArray bytes(place.newSize, 'n');
+
+    const auto attempt = [&] { return verdictOn(writer.write(path, bytes), place); };
+    const std::optional<Verdict> verdict =
+        place.fileSizeLimit > 0 ? runWithFileSizeLimit(place.fileSizeLimit, attempt) : attempt();
+    EXPECT_EQ(verdict, Verdict::FailedWithItsReason);
+    // The old file as it was, no new one, and no temporary file left behind.
+    EXPECT_EQ(treeBelow(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FailedWriteTest,
+                         ::testing::Combine(::testing::ValuesIn(FailingPlaces),
+                                            ::testing::ValuesIn(Writers)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 TEST_F(FileWriteTest, LockFileLiesBesideTheFileOrItsLinksTarget)
 {

@@ -5,6 +5,7 @@
 #include "reminderservice/tray/traynotifier.h"
 
 #include "support/files.h"
+#include "support/manualclock.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingnotifier.h"
 
@@ -17,11 +18,6 @@ using namespace pindor;
 using testing_support::writeAll;
 
 namespace {
-
-class FixedClock : public MomentClock {
-  public:
-    QDateTime moment() const override { return QDateTime(QDate(2026, 11, 10), QTime(9, 0)); }
-};
 
 const DayNumber Today = DateTime::fromQDate(QDate(2026, 11, 10)).day();
 
@@ -72,7 +68,7 @@ class TrayIconTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     QString home_;
-    FixedClock clock_;
+    ManualClock clock_{QDateTime(QDate(2026, 11, 10), QTime(9, 0))};
     RecordingNotifier notifier_;
     std::unique_ptr<ReminderService> service_;
     std::unique_ptr<TrayIcon> tray_;
