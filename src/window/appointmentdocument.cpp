@@ -92,7 +92,7 @@ QString AppointmentDocument::settingsFile() const
 
 QString AppointmentDocument::mainFileRelative() const
 {
-    return relativeToProgramDir(TerminFile, programDir_);
+    return relativeToProgramDir(terminFile_, programDir_);
 }
 
 void AppointmentDocument::showMessage(QStringView id, const QStringList& args)
@@ -106,7 +106,7 @@ void AppointmentDocument::loadSettings()
 {
     settings_ = readSettings(settingsFile());
     check_ = checkSettings(settings_, programDir_);
-    Sunrise = sunriseFromSettings(settings_);
+    sunrise_ = sunriseFromSettings(settings_);
     emit settingsApplied();
     applyMainFile(check_.mainFile);
     prepareLoadedFiles();
@@ -115,7 +115,7 @@ void AppointmentDocument::loadSettings()
 void AppointmentDocument::applyMainFile(const MainFile& mainFile)
 {
     lists_.LoadedFiles.clear();
-    TerminFile = mainFile.path;
+    terminFile_ = mainFile.path;
     if (mainFile.exists) {
         lists_.LoadedFiles = {mainFileRelative()};
     } else {
@@ -133,7 +133,7 @@ void AppointmentDocument::saveSettings(const SettingsForm& form)
         showMessage(u"ErrNoSun");
     // Set before the settings take effect: hiding the tab leaves it, and leaving it after a
     // change evaluates.
-    ConfigChanged = true;
+    configChanged_ = true;
     loadSettings();
 }
 
@@ -163,7 +163,7 @@ void AppointmentDocument::setHolidayFlag(SettingKey key, bool on)
         default:
             return;
     }
-    ConfigChanged = true;
+    configChanged_ = true;
 }
 
 // ---- re-reads -----------------------------------------------------------------------------
@@ -174,7 +174,7 @@ void AppointmentDocument::evaluate()
     ++evaluationCount_;
     EvaluationInput input = evaluationInput(settings_, programDir_, clock_.today(), selectedDate_);
     input.collectFindings = true;
-    evaluateMainFile(input, lists_, TerminFile, *effects_);
+    evaluateMainFile(input, lists_, terminFile_, *effects_);
     prepareLoadedFiles();
     // The files as just read are the state later changes are measured against.
     watchLoadedFiles();
@@ -203,25 +203,25 @@ void AppointmentDocument::reload()
         return;
     delMarks();
     evaluate();
-    emit mainFileChanged(QFileInfo(TerminFile).fileName());
+    emit mainFileChanged(QFileInfo(terminFile_).fileName());
 }
 
 void AppointmentDocument::refresh()
 {
     reload();
     // An editor that is still open is no longer waited for.
-    if (EditorProcess != 0)
+    if (editorProcess_ != 0)
         stopWatchingEditor();
 }
 
 void AppointmentDocument::configurationLeft()
 {
-    if (ConfigChanged && !sequenceRunning_) {
+    if (configChanged_ && !sequenceRunning_) {
         emit statusText(loadMessage(u"HXSortieren"));
         delMarks();
         evaluate();
     }
-    ConfigChanged = false;
+    configChanged_ = false;
 }
 
 void AppointmentDocument::setLiveReread(bool on)
@@ -259,13 +259,13 @@ void AppointmentDocument::loadedFileChangedOnDisk()
 
 void AppointmentDocument::setMainFile(const QString& path)
 {
-    TerminFile = QFileInfo(path).absoluteFilePath();
+    terminFile_ = QFileInfo(path).absoluteFilePath();
     reload();
 }
 
 bool AppointmentDocument::createLinkedFile(const QString& path)
 {
-    const QString mainFile = QFileInfo(TerminFile).absoluteFilePath();
+    const QString mainFile = QFileInfo(terminFile_).absoluteFilePath();
     const QFileInfo newFile(path);
     const QString newPath = newFile.absoluteFilePath();
     // A dangling link counts as taken too: creating the file would follow it.
@@ -279,8 +279,8 @@ bool AppointmentDocument::createLinkedFile(const QString& path)
         return false;
     }
     if (!insertFirstLine(mainFile, loadLineFor(newPath, programDir_)))
-        showMessage(u"ErrUpdLoad", {TerminFile});
-    TerminFile = mainFile;
+        showMessage(u"ErrUpdLoad", {terminFile_});
+    terminFile_ = mainFile;
     reload();
     return true;
 }
@@ -289,7 +289,7 @@ void AppointmentDocument::openInEditor(const QString& relativeFile)
 {
     // The view stays where the user left it while the file is edited.
     emit editorWatched(true);
-    if (EditorProcess != 0) {
+    if (editorProcess_ != 0) {
         emit statusText(loadMessage(u"ErrEdit"));
         return;
     }
@@ -308,15 +308,15 @@ void AppointmentDocument::openInEditor(const QString& relativeFile)
         stopWatchingEditor();
         return;
     }
-    EditorProcess = *pid;
+    editorProcess_ = *pid;
     // An editor that handed the file to a running instance of itself has already ended.
-    if (EditorProcess == 0)
+    if (editorProcess_ == 0)
         editorEnded(0);
 }
 
 void AppointmentDocument::editorEnded(qint64 pid)
 {
-    if (pid != EditorProcess)
+    if (pid != editorProcess_)
         return;  // no longer watched
     if (sequenceRunning_) {
         // A message box of a re-read is open: read the files again after it.
@@ -327,7 +327,7 @@ void AppointmentDocument::editorEnded(qint64 pid)
         });
         return;
     }
-    EditorProcess = 0;
+    editorProcess_ = 0;
     delMarks();
     evaluate();
     stopWatchingEditor();
@@ -335,7 +335,7 @@ void AppointmentDocument::editorEnded(qint64 pid)
 
 void AppointmentDocument::stopWatchingEditor()
 {
-    EditorProcess = 0;
+    editorProcess_ = 0;
     emit editorWatched(false);
 }
 
@@ -344,7 +344,7 @@ void AppointmentDocument::stopWatchingEditor()
 bool AppointmentDocument::exportCalendar(const QString& path)
 {
     const CalendarFileResult written =
-        writeCalendarFile(path, lookupCalendar(settings_, programDir_, TerminFile, clock_.today(),
+        writeCalendarFile(path, lookupCalendar(settings_, programDir_, terminFile_, clock_.today(),
                                                QDateTime::currentDateTimeUtc()));
     if (written.outcome != CalendarFileOutcome::Failed)
         return true;
@@ -356,7 +356,7 @@ void AppointmentDocument::updateCalendarFile()
 {
     // Every activation evaluates: the same failure is told once, not at every return to the
     // window.
-    if (const auto failure = calendarFile_.update(settings_, programDir_, TerminFile,
+    if (const auto failure = calendarFile_.update(settings_, programDir_, terminFile_,
                                                   clock_.today(), QDateTime::currentDateTimeUtc()))
         emit message(*failure);
 }

@@ -38,7 +38,7 @@ constexpr int StatusPanel1Width = 250;
 
 }  // namespace
 
-TTermine::TTermine(const TTermineServices& services, QWidget* parent)
+TTermine::TTermine(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       document_(services.clock, services.launcher, services.programDir),
@@ -299,9 +299,9 @@ void TTermine::FormActivate()
         ignoreNextActivation_ = false;
         return;
     }
-    if (MaximizePending)
+    if (maximizePending_)
         showMaximized();
-    MaximizePending = false;
+    maximizePending_ = false;
 
     pcTermine->showMonthCaption();
     setStatusDate(statusDateText(pcTermine->selectedDate()));

@@ -34,7 +34,7 @@ struct CatalogueMessage;
 
 // What the window needs from the platform; the program passes the real ones, tests recording
 // ones. All must outlive the window.
-struct TTermineServices {
+struct WindowServices {
     const Clock& clock;
     const Ticks& ticks;
     Sounds& sounds;
@@ -54,7 +54,7 @@ class TTermine : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TTermine(const TTermineServices& services, QWidget* parent = nullptr);
+    explicit TTermine(const WindowServices& services, QWidget* parent = nullptr);
     ~TTermine() override;
 
     // The window never gets smaller than this, nor than its texts need in a larger font.
@@ -140,11 +140,11 @@ class TTermine : public QMainWindow {
     void updateFindings();
     void showFindingsList();
 
-    const TTermineServices services_;
+    const WindowServices services_;
     AppointmentDocument document_;
     // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
     FileDialogOptions FOpen;
-    bool MaximizePending = false;
+    bool maximizePending_ = false;
     // The place the settings give the window (the stored one, else where it opened): what the
     // configuration shows where the platform cannot tell the window's place.
     QPoint placedAt_;

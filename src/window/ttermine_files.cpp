@@ -33,7 +33,7 @@ void TTermine::LadenClick()
 
 void TTermine::btNeueDateiClick()
 {
-    const QString mainFile = QFileInfo(document_.terminFile()).absoluteFilePath();
+    const QString mainFile = QFileInfo(document_.mainFile()).absoluteFilePath();
     FOpen.directory = QFileInfo(mainFile).absolutePath();
     const std::optional<QString> chosen = services_.fileDialogs.chooseNewFile(FOpen);
     if (chosen && document_.createLinkedFile(*chosen))

@@ -35,8 +35,8 @@ void TTermine::applySettings()
 void TTermine::applyWindowGeometry()
 {
     const Settings& settings = document_.settings();
-    MaximizePending = settings.Fullscreen;
-    if (MaximizePending)
+    maximizePending_ = settings.Fullscreen;
+    if (maximizePending_)
         return;
     const QRect available = availableArea(QPoint(settings.WL.value_or(0), settings.WT.value_or(0)));
     // Where even the smallest window does not fit the screen, the views shrink with the window.
@@ -70,7 +70,7 @@ QRect TTermine::availableArea(const QPoint& place) const
 // it is only brought up to date by a later move.
 void TTermine::keepOnScreen()
 {
-    if (MaximizePending || isMaximized() || isFullScreen() || !windowHandle())
+    if (maximizePending_ || isMaximized() || isFullScreen() || !windowHandle())
         return;
     fittedFrame_ = windowHandle()->frameMargins();
     const QRect client = geometry();

@@ -305,9 +305,9 @@ TEST_F(TTermineTest, ClosingWithSchliessenWritesTheGeometryAndOtherwiseNot)
 // own decoration instead.
 class WaylandWindowTest : public TTermineTest {
   protected:
-    TTermineServices services() override
+    WindowServices services() override
     {
-        TTermineServices wayland = TTermineTest::services();
+        WindowServices wayland = TTermineTest::services();
         wayland.platform = platformTraits(u"wayland");
         return wayland;
     }

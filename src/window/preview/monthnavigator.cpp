@@ -124,7 +124,7 @@ void MonthNavigator::setShownMonth(int year, int month)
 
 void MonthNavigator::returnToToday()
 {
-    LastTrackPos = 0;
+    lastTrackPos_ = 0;
     MonatTrackBar->setValue(0);
 }
 
@@ -140,9 +140,9 @@ void MonthNavigator::popUpYearMenu(const QPoint& globalPos)
 
 void MonthNavigator::MonatTrackBarChange(int position)
 {
-    if (position != LastTrackPos)
+    if (position != lastTrackPos_)
         emit monthChosen(addMonthsClamped(clock_.today(), position));
-    LastTrackPos = position;
+    lastTrackPos_ = position;
 }
 
 void MonthNavigator::BZurueckClick()

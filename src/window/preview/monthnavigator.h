@@ -52,7 +52,7 @@ class MonthNavigator : public QWidget {
 
     const Clock& clock_;
     Sounds& sounds_;
-    int LastTrackPos = 0;
+    int lastTrackPos_ = 0;
     int shownYear_ = 0;
     int shownMonth_ = 0;
 
