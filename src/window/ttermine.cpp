@@ -42,6 +42,7 @@ TTermine::TTermine(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       document_(services.clock, services.launcher, services.programDir),
+      shownDate_(services.clock),
       FOpen(appointmentFileDialog(services.programDir))
 {
     setObjectName(QStringLiteral("Termine"));
@@ -49,7 +50,8 @@ TTermine::TTermine(const WindowServices& services, QWidget* parent)
     setWindowIcon(programIcon());
     setFont(interfaceFont());
 
-    idleReset_ = new IdleReset(services_.clock, services_.ticks, services_.sounds, this);
+    idleReset_ =
+        new IdleReset(services_.clock, services_.ticks, services_.sounds, shownDate_, this);
     createPages();
     createStatusBar();
     createHelp();
@@ -81,8 +83,8 @@ void TTermine::createPages()
 {
     PC = new QTabWidget;
     PC->setObjectName(QStringLiteral("PC"));
-    pcTermine = new PreviewPage(document_, services_.clock, services_.sounds, services_.messages,
-                                services_.urls);
+    pcTermine = new PreviewPage(document_, shownDate_, services_.clock, services_.sounds,
+                                services_.messages, services_.urls);
     pcNeu = new EntryPage(document_, services_.clock, services_.sounds, services_.messages);
     createConfigurationPage();
     pcHilfe = new HelpPage(services_.clock, services_.sounds, services_.urls);
@@ -171,10 +173,9 @@ void TTermine::connectDocument()
 void TTermine::connectPages()
 {
     connect(pcTermine, &PreviewPage::treeStatus, this, &TTermine::showStatus);
-    connect(pcTermine, &PreviewPage::selectedDateChanged, this, [this](DayNumber date) {
-        document_.setSelectedDate(date);
-        idleReset_->setShownDate(date);
-    });
+    // The centre of the next evaluation.
+    connect(&shownDate_, &DateNavigator::dateChanged, &document_,
+            &AppointmentDocument::setSelectedDate);
     connect(pcTermine, &PreviewPage::dayDoubleClicked, this, [this](DayNumber date) {
         PC->setCurrentWidget(pcNeu);
         pcNeu->startNewEntry(date);
@@ -183,7 +184,7 @@ void TTermine::connectPages()
     connect(pcTermine, &PreviewPage::fileToEdit, &document_, &AppointmentDocument::openInEditor);
     connect(pcTermine, &PreviewPage::calendarExportRequested, this, &TTermine::exportCalendar);
     connect(pcTermine, &PreviewPage::findingsRequested, this, &TTermine::showFindingsList);
-    connect(idleReset_, &IdleReset::resetRequested, pcTermine, &PreviewPage::returnToToday);
+    connect(idleReset_, &IdleReset::resetRequested, &shownDate_, &DateNavigator::returnToToday);
 
     connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);
     connect(pcNeu, &EntryPage::lineAppended, &document_, &AppointmentDocument::reload);
@@ -283,7 +284,7 @@ void TTermine::closeEvent(QCloseEvent* event)
 bool TTermine::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        pcTermine->returnToToday();
+        shownDate_.returnToToday();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -304,7 +305,7 @@ void TTermine::FormActivate()
     maximizePending_ = false;
 
     pcTermine->showMonthCaption();
-    setStatusDate(statusDateText(pcTermine->selectedDate()));
+    setStatusDate(statusDateText(shownDate_.date()));
     document_.activate();
 }
 
@@ -403,7 +404,7 @@ void TTermine::showMessage(QStringView id)
 void TTermine::showDay(DayNumber day)
 {
     PC->setCurrentWidget(pcTermine);
-    pcTermine->showDate(day);
+    shownDate_.setDate(day);
     if (isMinimized())
         showNormal();
     raise();

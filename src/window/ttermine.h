@@ -3,6 +3,7 @@
 #include "system/filedialogs.h"
 #include "system/platformtraits.h"
 #include "window/appointmentdocument.h"
+#include "window/datenavigator.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -63,6 +64,8 @@ class TTermine : public QMainWindow {
 
     AppointmentDocument& document() { return document_; }
     const AppointmentDocument& document() const { return document_; }
+    // The date the window shows.
+    DateNavigator& shownDate() { return shownDate_; }
 
     // Context help: shows the help tab at the anchor of help context `data`, or ErrNoHelp when
     // `data` is below 1. No other help system is called; always handled.
@@ -142,6 +145,8 @@ class TTermine : public QMainWindow {
 
     const WindowServices services_;
     AppointmentDocument document_;
+    // The one holder of the shown date: the pages, the document and the idle return follow it.
+    DateNavigator shownDate_;
     // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
     FileDialogOptions FOpen;
     bool maximizePending_ = false;

@@ -172,7 +172,7 @@ class PaintCounter : public QObject {
     }
 };
 
-// Dragging the track bar must not drop frames: a step rebuilds the tree twice but draws it
+// Dragging the track bar must not drop frames: a step rebuilds the tree but draws it
 // once, when control is back in the event loop.
 TEST_F(TTermineTest, AMonthStepDrawsTheTreeOnce)
 {
