@@ -9,6 +9,7 @@
 #include "window/configuration/configurationtab.h"
 #include "window/controls/interfacefont.h"
 #include "window/entry/entrypage.h"
+#include "window/fileactions.h"
 #include "window/help/helppage.h"
 #include "window/idlereset.h"
 #include "window/preview/previewpage.h"
@@ -42,8 +43,7 @@ TTermine::TTermine(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       document_(services.clock, services.launcher, services.programDir),
-      shownDate_(services.clock),
-      FOpen(appointmentFileDialog(services.programDir))
+      shownDate_(services.clock)
 {
     setObjectName(QStringLiteral("Termine"));
     setWindowTitle(QStringLiteral("Pindor"));
@@ -52,6 +52,7 @@ TTermine::TTermine(const WindowServices& services, QWidget* parent)
 
     idleReset_ =
         new IdleReset(services_.clock, services_.ticks, services_.sounds, shownDate_, this);
+    fileActions_ = new FileActions(document_, services_.fileDialogs, this);
     createPages();
     createStatusBar();
     createHelp();
@@ -182,15 +183,18 @@ void TTermine::connectPages()
     });
     connect(pcTermine, &PreviewPage::refreshRequested, &document_, &AppointmentDocument::refresh);
     connect(pcTermine, &PreviewPage::fileToEdit, &document_, &AppointmentDocument::openInEditor);
-    connect(pcTermine, &PreviewPage::calendarExportRequested, this, &TTermine::exportCalendar);
+    connect(pcTermine, &PreviewPage::calendarExportRequested, fileActions_,
+            &FileActions::exportCalendar);
     connect(pcTermine, &PreviewPage::findingsRequested, this, &TTermine::showFindingsList);
     connect(idleReset_, &IdleReset::resetRequested, &shownDate_, &DateNavigator::returnToToday);
 
     connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);
     connect(pcNeu, &EntryPage::lineAppended, &document_, &AppointmentDocument::reload);
     connect(pcNeu, &EntryPage::addFinished, this, &TTermine::addFinished);
-    connect(pcNeu, &EntryPage::loadFileRequested, this, &TTermine::LadenClick);
-    connect(pcNeu, &EntryPage::newFileRequested, this, &TTermine::btNeueDateiClick);
+    connect(pcNeu, &EntryPage::loadFileRequested, fileActions_, &FileActions::LadenClick);
+    connect(pcNeu, &EntryPage::newFileRequested, fileActions_, &FileActions::btNeueDateiClick);
+    connect(fileActions_, &FileActions::filesChanged, pcNeu, &EntryPage::pcNeuShow);
+    connect(fileActions_, &FileActions::statusText, this, &TTermine::setStatus);
     connect(pcNeu, &EntryPage::statusText, this, [this](const QString& text) {
         setStatus(text);
         statusBar()->repaint();

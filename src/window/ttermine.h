@@ -19,6 +19,7 @@ namespace pindor {
 class Clock;
 class ConfigurationTab;
 class EntryPage;
+class FileActions;
 class FileDialogs;
 class HelpPage;
 class HelpRequests;
@@ -121,17 +122,7 @@ class TTermine : public QMainWindow {
     void pcKonfigurationShow();
     void FormResize();
     void applyConfigurationBox(SettingKey key, bool checked);
-    void kfDFileButtonClick();
-
-    // The file actions of the entry tab.
-    static FileDialogOptions appointmentFileDialog(const QString& programDir);
-    void LadenClick();
-    void btNeueDateiClick();
     void addFinished(bool attempted);
-    // The tree's "Als iCalendar-Datei exportieren…" and the "..." of the calendar file setting.
-    static FileDialogOptions calendarFileDialog();
-    void exportCalendar();
-    void chooseCalendarFile();
 
     // Status panels and message boxes.
     void setStatus(const QString& text);   // status panel 0, repainted at once
@@ -147,8 +138,6 @@ class TTermine : public QMainWindow {
     AppointmentDocument document_;
     // The one holder of the shown date: the pages, the document and the idle return follow it.
     DateNavigator shownDate_;
-    // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
-    FileDialogOptions FOpen;
     bool maximizePending_ = false;
     // The place the settings give the window (the stored one, else where it opened): what the
     // configuration shows where the platform cannot tell the window's place.
@@ -166,6 +155,7 @@ class TTermine : public QMainWindow {
     bool active_ = false;
     QTimer* ownBoxClosed_ = nullptr;
 
+    FileActions* fileActions_ = nullptr;
     IdleReset* idleReset_ = nullptr;
     QTabWidget* PC = nullptr;
     PreviewPage* pcTermine = nullptr;

@@ -1,8 +1,8 @@
 // The configuration tab: filling it, saving it and what its boxes change at once.
-#include "system/filedialogs.h"
 #include "window/configuration/configurationtab.h"
 #include "window/configuration/programlinkspanel.h"
 #include "window/entry/entrypage.h"
+#include "window/fileactions.h"
 #include "window/ttermine.h"
 
 #include <QCoreApplication>
@@ -26,12 +26,10 @@ void TTermine::createConfigurationPage()
             &TTermine::applyConfigurationBox);
     connect(pcKonfiguration, &ConfigurationTab::kfDTypeChanged, this,
             [this] { pcNeu->ComboArtChange(); });
-    connect(pcKonfiguration, &ConfigurationTab::kfDFileButtonClicked, this,
-            &TTermine::kfDFileButtonClick);
-    connect(pcKonfiguration, &ConfigurationTab::fileButtonClicked, this, [this](SettingKey key) {
-        if (key == SettingKey::IcsFile)
-            chooseCalendarFile();
-    });
+    connect(pcKonfiguration, &ConfigurationTab::fileButtonClicked, fileActions_,
+            &FileActions::chooseSettingFile);
+    connect(fileActions_, &FileActions::settingFileChosen, pcKonfiguration,
+            &ConfigurationTab::setField);
 }
 
 void TTermine::placeProgramLinks()
@@ -59,15 +57,6 @@ void TTermine::applyConfigurationBox(SettingKey key, bool checked)
         return;
     }
     document_.setHolidayFlag(key, checked);
-}
-
-void TTermine::kfDFileButtonClick()
-{
-    // Takes effect only when saved.
-    const std::optional<QString> chosen = services_.fileDialogs.chooseFile(FOpen);
-    if (chosen)
-        pcKonfiguration->setField(SettingKey::File,
-                                  relativeToProgramDir(*chosen, services_.programDir));
 }
 
 void TTermine::FormResize()
