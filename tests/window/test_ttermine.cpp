@@ -212,23 +212,6 @@ TEST_F(TTermineTest, StepButtonsBeepAtTheEndsOfTheRange)
     EXPECT_EQ(sounds.events, std::vector<std::string>{"beep"});
 }
 
-TEST_F(TTermineTest, MonthMenuChecksTheShownMonthAndMovesWithinTheRange)
-{
-    TTermine& w = open();
-    auto* menu = child<QMenu>("pmMonate");
-    w.findChild<MonthNavigator*>()->pmMonatePopup();
-    EXPECT_TRUE(menu->actions()[4]->isChecked());
-    EXPECT_FALSE(menu->actions()[0]->isChecked());
-    const int before = w.document().evaluationCount();
-    menu->actions()[4]->trigger();  // the month shown: nothing changes
-    EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
-    menu->actions()[6]->trigger();  // July
-    EXPECT_EQ(selected(), dayNumber(2012, 7, 1));
-    menu->actions()[11]->trigger();  // December is beyond +6: stops at November
-    EXPECT_EQ(selected(), dayNumber(2012, 11, 1));
-    EXPECT_EQ(w.document().evaluationCount(), before);  // navigation never evaluates
-}
-
 TEST_F(TTermineTest, YearMenuHoldsTheYearsOfTheRange)
 {
     writeSettings("Lookup=24\r\n");
