@@ -93,7 +93,7 @@ QString AppointmentDocument::settingsFile() const
 
 QString AppointmentDocument::mainFileRelative() const
 {
-    return relativeToProgramDir(TerminFile, programDir_);
+    return relativeToProgramDir(terminFile_, programDir_);
 }
 
 void AppointmentDocument::showMessage(QStringView id, const QStringList& args)
@@ -108,7 +108,7 @@ void AppointmentDocument::loadSettings()
     const ProgramProfile profile = readProgramProfile(programDir_);
     settings_ = profile.settings;
     check_ = profile.check;
-    Sunrise = sunriseFromSettings(settings_);
+    sunrise_ = sunriseFromSettings(settings_);
     emit settingsApplied();
     applyMainFile(check_.mainFile);
     reportProgramProfile(profile, WindowStartupReports, *effects_);
@@ -118,7 +118,7 @@ void AppointmentDocument::loadSettings()
 void AppointmentDocument::applyMainFile(const MainFile& mainFile)
 {
     lists_.LoadedFiles.clear();
-    TerminFile = mainFile.path;
+    terminFile_ = mainFile.path;
     if (mainFile.exists)
         lists_.LoadedFiles = {mainFileRelative()};
 }
@@ -132,7 +132,7 @@ void AppointmentDocument::saveSettings(const SettingsForm& form)
         showMessage(u"ErrNoSun");
     // Set before the settings take effect: hiding the tab leaves it, and leaving it after a
     // change evaluates.
-    ConfigChanged = true;
+    configChanged_ = true;
     loadSettings();
 }
 
@@ -162,7 +162,7 @@ void AppointmentDocument::setHolidayFlag(SettingKey key, bool on)
         default:
             return;
     }
-    ConfigChanged = true;
+    configChanged_ = true;
 }
 
 // ---- re-reads -----------------------------------------------------------------------------
@@ -173,7 +173,7 @@ void AppointmentDocument::evaluate()
     ++evaluationCount_;
     EvaluationInput input = evaluationInput(settings_, programDir_, clock_.today(), selectedDate_);
     input.collectFindings = true;
-    evaluateMainFile(input, lists_, TerminFile, *effects_);
+    evaluateMainFile(input, lists_, terminFile_, *effects_);
     prepareLoadedFiles();
     // The files as just read are the state later changes are measured against.
     watchLoadedFiles();
@@ -202,25 +202,25 @@ void AppointmentDocument::reload()
         return;
     delMarks();
     evaluate();
-    emit mainFileChanged(QFileInfo(TerminFile).fileName());
+    emit mainFileChanged(QFileInfo(terminFile_).fileName());
 }
 
 void AppointmentDocument::refresh()
 {
     reload();
     // An editor that is still open is no longer waited for.
-    if (EditorProcess != 0)
+    if (editorProcess_ != 0)
         stopWatchingEditor();
 }
 
 void AppointmentDocument::configurationLeft()
 {
-    if (ConfigChanged && !sequenceRunning_) {
+    if (configChanged_ && !sequenceRunning_) {
         emit statusText(loadMessage(u"HXSortieren"));
         delMarks();
         evaluate();
     }
-    ConfigChanged = false;
+    configChanged_ = false;
 }
 
 void AppointmentDocument::setLiveReread(bool on)
@@ -258,13 +258,13 @@ void AppointmentDocument::loadedFileChangedOnDisk()
 
 void AppointmentDocument::setMainFile(const QString& path)
 {
-    TerminFile = QFileInfo(path).absoluteFilePath();
+    terminFile_ = QFileInfo(path).absoluteFilePath();
     reload();
 }
 
 bool AppointmentDocument::createLinkedFile(const QString& path)
 {
-    const QString mainFile = QFileInfo(TerminFile).absoluteFilePath();
+    const QString mainFile = QFileInfo(terminFile_).absoluteFilePath();
     const QFileInfo newFile(path);
     const QString newPath = newFile.absoluteFilePath();
     // A dangling link counts as taken too: creating the file would follow it.
@@ -278,8 +278,8 @@ bool AppointmentDocument::createLinkedFile(const QString& path)
         return false;
     }
     if (!insertFirstLine(mainFile, loadLineFor(newPath, programDir_)))
-        showMessage(u"ErrUpdLoad", {TerminFile});
-    TerminFile = mainFile;
+        showMessage(u"ErrUpdLoad", {terminFile_});
+    terminFile_ = mainFile;
     reload();
     return true;
 }
@@ -288,7 +288,7 @@ void AppointmentDocument::openInEditor(const QString& relativeFile)
 {
     // The view stays where the user left it while the file is edited.
     emit editorWatched(true);
-    if (EditorProcess != 0) {
+    if (editorProcess_ != 0) {
         emit statusText(loadMessage(u"ErrEdit"));
         return;
     }
@@ -307,15 +307,15 @@ void AppointmentDocument::openInEditor(const QString& relativeFile)
         stopWatchingEditor();
         return;
     }
-    EditorProcess = *pid;
+    editorProcess_ = *pid;
     // An editor that handed the file to a running instance of itself has already ended.
-    if (EditorProcess == 0)
+    if (editorProcess_ == 0)
         editorEnded(0);
 }
 
 void AppointmentDocument::editorEnded(qint64 pid)
 {
-    if (pid != EditorProcess)
+    if (pid != editorProcess_)
         return;  // no longer watched
     if (sequenceRunning_) {
         // A message box of a re-read is open: read the files again after it.
@@ -326,7 +326,7 @@ void AppointmentDocument::editorEnded(qint64 pid)
         });
         return;
     }
-    EditorProcess = 0;
+    editorProcess_ = 0;
     delMarks();
     evaluate();
     stopWatchingEditor();
@@ -334,7 +334,7 @@ void AppointmentDocument::editorEnded(qint64 pid)
 
 void AppointmentDocument::stopWatchingEditor()
 {
-    EditorProcess = 0;
+    editorProcess_ = 0;
     emit editorWatched(false);
 }
 
@@ -345,10 +345,9 @@ bool AppointmentDocument::exportCalendar(const QString& path)
     // The evaluation behind the export has nothing to tell: the window's own evaluation of the
     // same files has told it.
     EvaluationEffects silent;
-    const ExportedCalendar written =
-        pindor::exportCalendar(lookupExport(settings_, programDir_, TerminFile, clock_.today(),
-                                            clock_.moment().toUTC()),
-                               path, silent);
+    const ExportedCalendar written = pindor::exportCalendar(
+        lookupExport(settings_, programDir_, terminFile_, clock_.today(), clock_.moment().toUTC()),
+        path, silent);
     if (!written.failed())
         return true;
     emit message(written.failure());
@@ -359,7 +358,7 @@ void AppointmentDocument::updateCalendarFile()
 {
     // Every activation evaluates: the same failure is told once, not at every return to the
     // window.
-    if (const auto failure = calendarFile_.update(settings_, programDir_, TerminFile,
+    if (const auto failure = calendarFile_.update(settings_, programDir_, terminFile_,
                                                   clock_.today(), clock_.moment().toUTC()))
         emit message(*failure);
 }

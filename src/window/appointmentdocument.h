@@ -50,7 +50,7 @@ class AppointmentDocument : public QObject {
 
     const Settings& settings() const { return settings_; }
     const SettingsCheck& settingsCheck() const { return check_; }
-    const TSunrise& sunrise() const { return Sunrise; }
+    const TSunrise& sunrise() const { return sunrise_; }
 
     // ---- re-reads of the files ----
     // The date the views are on: the centre of every evaluation.
@@ -64,7 +64,7 @@ class AppointmentDocument : public QObject {
     void refresh();
     // The configuration tab was left: evaluates when something changed there.
     void configurationLeft();
-    bool configChanged() const { return ConfigChanged; }
+    bool configChanged() const { return configChanged_; }
     // True while an evaluation runs; no re-read starts inside it.
     bool isEvaluating() const { return sequenceRunning_; }
     // While on, a loaded file changed on disk (by any editor, a sync client, a script) re-reads
@@ -82,12 +82,12 @@ class AppointmentDocument : public QObject {
     // re-reads the files when the editor ends.
     void openInEditor(const QString& relativeFile);
     // The process id of the editor being watched; 0 when none is.
-    qint64 editorProcess() const { return EditorProcess; }
+    qint64 editorProcess() const { return editorProcess_; }
 
     const AppointmentLists& lists() const { return lists_; }
     // The lines the last evaluation did not understand (listsChanged announces them too).
     const std::vector<LineFinding>& findings() const { return lists_.Findings; }
-    const QString& terminFile() const { return TerminFile; }
+    const QString& mainFile() const { return terminFile_; }
     QString mainFileRelative() const;
     const QString& programDir() const { return programDir_; }
     // Writes the calendar of today and the next Lookup months to `path` (ErrIcsFile when it
@@ -142,14 +142,14 @@ class AppointmentDocument : public QObject {
 
     Settings settings_;
     SettingsCheck check_;
-    TSunrise Sunrise;
+    TSunrise sunrise_;
     AppointmentLists lists_;
-    QString TerminFile;
+    QString terminFile_;
     DayNumber selectedDate_ = 0;
-    qint64 EditorProcess = 0;
+    qint64 editorProcess_ = 0;
     int evaluationCount_ = 0;
     // Set by a save and by the holiday boxes; leaving the configuration tab then evaluates.
-    bool ConfigChanged = false;
+    bool configChanged_ = false;
     bool sequenceRunning_ = false;
     bool liveReread_ = false;
     FilesWatch filesWatch_;

@@ -3,6 +3,7 @@
 #include "calendar/clock.h"
 #include "system/effects.h"
 #include "system/ticks.h"
+#include "window/datenavigator.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,8 +20,9 @@ constexpr int ReturnToneMs = 50;
 
 }  // namespace
 
-IdleReset::IdleReset(const Clock& clock, const Ticks& ticks, Sounds& sounds, QObject* parent)
-    : QObject(parent), clock_(clock), ticks_(ticks), sounds_(sounds), shownDate_(clock.today())
+IdleReset::IdleReset(const Clock& clock, const Ticks& ticks, Sounds& sounds,
+                     const DateNavigator& shown, QObject* parent)
+    : QObject(parent), clock_(clock), ticks_(ticks), sounds_(sounds), shown_(shown)
 {
     ResetIdle = new QTimer(this);
     ResetIdle->setObjectName(QStringLiteral("ResetIdle"));
@@ -76,7 +78,7 @@ void IdleReset::ResetIdleOnTimer()
 {
     if (ResetInterval <= 0)
         return;
-    if (shownDate_ == clock_.today())
+    if (shown_.date() == clock_.today())
         return;
     const std::uint32_t idle = ticks_.milliseconds() - LastInput;
     if (idle <= std::uint32_t(ResetInterval))

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "calendar/datetime.h"
-
 #include <QObject>
 #include <cstdint>
 
@@ -10,6 +8,7 @@ class QTimer;
 namespace pindor {
 
 class Clock;
+class DateNavigator;
 class Sounds;
 class Ticks;
 
@@ -19,14 +18,13 @@ class IdleReset : public QObject {
     Q_OBJECT
 
   public:
-    IdleReset(const Clock& clock, const Ticks& ticks, Sounds& sounds, QObject* parent = nullptr);
+    // All must outlive the timer; at the navigator's date being today nothing is returned.
+    IdleReset(const Clock& clock, const Ticks& ticks, Sounds& sounds, const DateNavigator& shown,
+              QObject* parent = nullptr);
     ~IdleReset() override;
 
     // Seconds without input before the return; 0 switches it off.
     void setResettime(int seconds);
-    // The date the views show now; at today nothing is returned.
-    void setShownDate(DayNumber date) { shownDate_ = date; }
-
     // An add holds the timer and releases it to the state it had.
     void hold();
     void release();
@@ -53,7 +51,7 @@ class IdleReset : public QObject {
     QTimer* ResetIdle = nullptr;
     int ResetInterval = 0;  // milliseconds
     std::uint32_t LastInput = 0;
-    DayNumber shownDate_ = 0;
+    const DateNavigator& shown_;
     bool heldWhileActive_ = false;
 };
 

@@ -1,72 +1,68 @@
 #include "window/ttermine.h"
 
 #include "calendar/dateformat.h"
-#include "calendar/dates.h"
 #include "messages/messages.h"
 #include "preview/previewmodel.h"
 #include "system/effects.h"
 #include "window/accessiblenames.h"
 #include "window/configuration/configurationtab.h"
+#include "window/configurationbinding.h"
 #include "window/controls/interfacefont.h"
 #include "window/entry/entrypage.h"
+#include "window/fileactions.h"
+#include "window/findingslist.h"
 #include "window/help/helppage.h"
 #include "window/idlereset.h"
+#include "window/ownboxguard.h"
 #include "window/preview/previewpage.h"
 #include "window/preview/programlogo.h"
-#include "window/statuspanel.h"
+#include "window/windowstatusbar.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace pindor {
 
-namespace {
-
-// How long after its own message box closed an activation still counts as the return from it.
-constexpr int OwnBoxActivationMs = 500;
-constexpr int StatusPanel0Width = 272;
-constexpr int StatusPanel1Width = 250;
-
-}  // namespace
-
-TTermine::TTermine(const TTermineServices& services, QWidget* parent)
+TTermine::TTermine(const WindowServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       document_(services.clock, services.launcher, services.programDir),
-      FOpen(appointmentFileDialog(services.programDir))
+      placer_(*this, services.platform, QSize(MinimumWidth, MinimumHeight)),
+      shownDate_(services.clock)
 {
     setObjectName(QStringLiteral("Termine"));
     setWindowTitle(QStringLiteral("Pindor"));
     setWindowIcon(programIcon());
     setFont(interfaceFont());
 
-    idleReset_ = new IdleReset(services_.clock, services_.ticks, services_.sounds, this);
+    idleReset_ =
+        new IdleReset(services_.clock, services_.ticks, services_.sounds, shownDate_, this);
+    fileActions_ = new FileActions(document_, services_.fileDialogs, this);
+    findingsList_ = new FindingsList(document_, this);
     createPages();
-    createStatusBar();
+    statusBar_ = new WindowStatusBar;
+    setStatusBar(statusBar_);
+    connect(statusBar_, &WindowStatusBar::doubleClicked, &shownDate_,
+            &DateNavigator::returnToToday);
     createHelp();
-    placeProgramLinks();
-    ownBoxClosed_ = new QTimer(this);
-    ownBoxClosed_->setSingleShot(true);
-    ownBoxClosed_->setInterval(OwnBoxActivationMs);
-    connect(ownBoxClosed_, &QTimer::timeout, this, [this] { ignoreNextActivation_ = false; });
+    configuration_->placeProgramLinks();
+    ownBox_ = new OwnBoxGuard(this);
     connectDocument();
     connectPages();
-    setMinimumSize(smallestSize());
+    setMinimumSize(placer_.smallestSize());
 
     document_.setMarkSink(&pcTermine->marks());
     document_.loadSettings();
     // After the settings: some hints (the track bar's range) come from them.
     for (QWidget* part :
-         {static_cast<QWidget*>(pcTermine), static_cast<QWidget*>(statusBar()), footer_})
+         {static_cast<QWidget*>(pcTermine), static_cast<QWidget*>(statusBar_), footer_})
         nameControlsByCaptionOrHint(part);
 }
 
@@ -81,10 +77,13 @@ void TTermine::createPages()
 {
     PC = new QTabWidget;
     PC->setObjectName(QStringLiteral("PC"));
-    pcTermine = new PreviewPage(document_, services_.clock, services_.sounds, services_.messages,
-                                services_.urls);
+    pcTermine = new PreviewPage(document_, shownDate_, services_.clock, services_.sounds,
+                                services_.messages, services_.urls);
     pcNeu = new EntryPage(document_, services_.clock, services_.sounds, services_.messages);
-    createConfigurationPage();
+    pcKonfiguration = new ConfigurationTab(services_.sounds);
+    configuration_ = new ConfigurationBinding(*pcKonfiguration, document_, *fileActions_,
+                                              services_.messages, this);
+    connect(pcKonfiguration, &ConfigurationTab::kfDTypeChanged, pcNeu, &EntryPage::ComboArtChange);
     pcHilfe = new HelpPage(services_.clock, services_.sounds, services_.urls);
     PC->addTab(pcTermine, QStringLiteral("Vorschau"));
     PC->addTab(pcNeu, QStringLiteral("Neuer Termin"));
@@ -116,33 +115,11 @@ QWidget* TTermine::createFooter()
     return footer;
 }
 
-void TTermine::createStatusBar()
-{
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("SBar"));
-    bar->setSizeGripEnabled(false);
-    bar->setToolTip(
-        QStringLiteral("Status & Systemdatum. Doppelklick setzt Pindor auf das angezeigte Datum"));
-    bar->setCursor(Qt::PointingHandCursor);
-    statusPanel0_ = new StatusPanel(QStringLiteral("Bereit"), StatusPanel0Width);
-    statusPanel0_->setObjectName(QStringLiteral("SBarPanel0"));
-    statusPanel0_->setWidestTexts(widestStatusTexts() << loadMessage(u"HXSortieren"));
-    statusPanel1_ = new StatusPanel(QStringLiteral("Aktuelles Datum"), StatusPanel1Width);
-    statusPanel1_->setObjectName(QStringLiteral("SBarPanel1"));
-    statusPanel1_->setWidestTexts(statusDateTexts());
-    statusPanel1_->setAlignment(Qt::AlignCenter);
-    bar->addWidget(statusPanel0_);
-    bar->addWidget(statusPanel1_);
-    for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(statusPanel0_),
-                       static_cast<QWidget*>(statusPanel1_)})
-        w->installEventFilter(this);
-}
-
 void TTermine::connectDocument()
 {
     AppointmentDocument* document = &document_;
     connect(document, &AppointmentDocument::settingsApplied, this, &TTermine::applySettings);
-    connect(document, &AppointmentDocument::statusText, this, &TTermine::setStatus);
+    connect(document, &AppointmentDocument::statusText, statusBar_, &WindowStatusBar::setStatus);
     connect(document, &AppointmentDocument::message, this, &TTermine::showDocumentMessage);
     connect(document, &AppointmentDocument::warningBeep, this,
             [this] { services_.sounds.warningBeep(); });
@@ -170,29 +147,31 @@ void TTermine::connectDocument()
 
 void TTermine::connectPages()
 {
-    connect(pcTermine, &PreviewPage::treeStatus, this, &TTermine::showStatus);
-    connect(pcTermine, &PreviewPage::selectedDateChanged, this, [this](DayNumber date) {
-        document_.setSelectedDate(date);
-        idleReset_->setShownDate(date);
-    });
+    connect(pcTermine, &PreviewPage::treeStatus, statusBar_, &WindowStatusBar::showStatus);
+    // The centre of the next evaluation.
+    connect(&shownDate_, &DateNavigator::dateChanged, &document_,
+            &AppointmentDocument::setSelectedDate);
     connect(pcTermine, &PreviewPage::dayDoubleClicked, this, [this](DayNumber date) {
         PC->setCurrentWidget(pcNeu);
         pcNeu->startNewEntry(date);
     });
     connect(pcTermine, &PreviewPage::refreshRequested, &document_, &AppointmentDocument::refresh);
     connect(pcTermine, &PreviewPage::fileToEdit, &document_, &AppointmentDocument::openInEditor);
-    connect(pcTermine, &PreviewPage::calendarExportRequested, this, &TTermine::exportCalendar);
-    connect(pcTermine, &PreviewPage::findingsRequested, this, &TTermine::showFindingsList);
-    connect(idleReset_, &IdleReset::resetRequested, pcTermine, &PreviewPage::returnToToday);
+    connect(pcTermine, &PreviewPage::calendarExportRequested, fileActions_,
+            &FileActions::exportCalendar);
+    connect(pcTermine, &PreviewPage::findingsRequested, findingsList_, &FindingsList::show);
+    connect(idleReset_, &IdleReset::resetRequested, &shownDate_, &DateNavigator::returnToToday);
 
     connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);
     connect(pcNeu, &EntryPage::lineAppended, &document_, &AppointmentDocument::reload);
     connect(pcNeu, &EntryPage::addFinished, this, &TTermine::addFinished);
-    connect(pcNeu, &EntryPage::loadFileRequested, this, &TTermine::LadenClick);
-    connect(pcNeu, &EntryPage::newFileRequested, this, &TTermine::btNeueDateiClick);
+    connect(pcNeu, &EntryPage::loadFileRequested, fileActions_, &FileActions::LadenClick);
+    connect(pcNeu, &EntryPage::newFileRequested, fileActions_, &FileActions::btNeueDateiClick);
+    connect(fileActions_, &FileActions::filesChanged, pcNeu, &EntryPage::pcNeuShow);
+    connect(fileActions_, &FileActions::statusText, statusBar_, &WindowStatusBar::setStatus);
     connect(pcNeu, &EntryPage::statusText, this, [this](const QString& text) {
-        setStatus(text);
-        statusBar()->repaint();
+        statusBar_->setStatus(text);
+        statusBar_->repaint();
     });
 }
 
@@ -205,12 +184,12 @@ bool TTermine::event(QEvent* event)
     // The window manager frames the window with a move, a resize or an activation.
     const QEvent::Type type = event->type();
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)
-        keepNewFrameOnScreen();
+        placer_.keepNewFrameOnScreen();
     // Activation runs when the window becomes the active one, not on a repeated notice.
     if (event->type() == QEvent::WindowActivate && !active_) {
         active_ = true;
         if (!firstActivationSeen_)
-            keepOnScreen();
+            placer_.keepOnScreen();
         firstActivationSeen_ = true;
         FormActivate();
     } else if (event->type() == QEvent::WindowDeactivate) {
@@ -235,7 +214,7 @@ void TTermine::followDesktopFont(QEvent* event)
     setFont(interfaceFont());
     for (QWidget* control : findChildren<QWidget*>())
         QCoreApplication::sendEvent(control, event);
-    setMinimumSize(smallestSize().boundedTo(availableArea(geometry().center()).size()));
+    placer_.followFont();
 }
 
 void TTermine::resizeEvent(QResizeEvent* event)
@@ -258,8 +237,9 @@ void TTermine::showEvent(QShowEvent* event)
     if (firstShowSeen_)
         return;
     firstShowSeen_ = true;
+    placer_.shown();
     QTimer::singleShot(0, this, [this] {
-        keepOnScreen();
+        placer_.keepOnScreen();
         if (active_)
             return;
         active_ = true;
@@ -279,39 +259,27 @@ void TTermine::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-// A double click on the status bar returns to today.
-bool TTermine::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        pcTermine->returnToToday();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // ---- lifecycle ----------------------------------------------------------------------------
 
 void TTermine::FormActivate()
 {
     if (document_.isEvaluating())
         return;
-    if (ignoreNextActivation_) {
-        ignoreNextActivation_ = false;
+    if (ownBox_->takeReturn())
         return;
-    }
-    if (MaximizePending)
-        showMaximized();
-    MaximizePending = false;
+    placer_.maximizeIfPending();
 
     pcTermine->showMonthCaption();
-    setStatusDate(statusDateText(pcTermine->selectedDate()));
+    statusBar_->setStatusDate(statusDateText(shownDate_.date()));
     document_.activate();
 }
 
 void TTermine::showEvaluation()
 {
     pcTermine->BuildTree();
-    updateFindings();
+    // The notice of lines not understood and their list follow every evaluation.
+    pcTermine->showFindingsCount(document_.findings().size());
+    findingsList_->update();
     if (!std::exchange(firstEvaluationShown_, true))
         emit firstEvaluationShown();
 }
@@ -320,16 +288,9 @@ void TTermine::SchliessenClick()
 {
     // The size without the frame, as resize() takes it back: otherwise the window would grow by
     // its decoration on every start. A position the platform cannot tell is not written.
-    document_.saveWindowGeometry(size(), knownPosition());
+    document_.saveWindowGeometry(size(), placer_.knownPosition());
     close();
     QApplication::quit();
-}
-
-std::optional<QPoint> TTermine::knownPosition() const
-{
-    if (!services_.platform.placesWindows)
-        return std::nullopt;
-    return pos();
 }
 
 void TTermine::PCChange(int index)
@@ -340,8 +301,10 @@ void TTermine::PCChange(int index)
         document_.configurationLeft();
     const bool opened = configuration && !configShown_;
     configShown_ = configuration;
-    if (opened)
-        pcKonfigurationShow();
+    if (opened) {
+        configuration_->fill();
+        FormResize();
+    }
     if (shown == pcNeu)
         pcNeu->pcNeuShow();
 }
@@ -357,40 +320,44 @@ void TTermine::addFinished(bool attempted)
         PC->setCurrentWidget(pcTermine);
 }
 
-// ---- status panels and boxes --------------------------------------------------------------
-
-void TTermine::setStatus(const QString& text)
+void TTermine::applySettings()
 {
-    statusPanel0_->showText(text);
-    statusPanel0_->repaint();
+    const Settings& settings = document_.settings();
+    PC->setTabVisible(PC->indexOf(pcKonfiguration), !settings.ConfigHidden);
+    pcTermine->applySettings();
+    idleReset_->setResettime(settings.Resettime);
+    placer_.applySettings(settings);
+    if (settings.NoClose) {
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        setWindowFlag(Qt::WindowSystemMenuHint, false);
+        Schliessen->hide();
+    }
+    // The box is used while the program runs; the file gives its state at start and after a save.
+    pcKonfiguration->setField(SettingKey::OnlyOne,
+                              fieldText(settingRow(SettingKey::OnlyOne), settings));
 }
 
-// An immediate repaint draws every pending change of the window, not only the status bar, so
-// text that is shown right before control returns to the event loop is drawn with the window.
-void TTermine::showStatus(const QString& text)
+void TTermine::FormResize()
 {
-    statusPanel0_->showText(text);
-    statusPanel0_->update();
+    // Where the platform cannot tell the place, the place the settings gave.
+    if (PC->isTabVisible(PC->indexOf(pcKonfiguration)))
+        configuration_->showWindowGeometry(size(), placer_.shownPosition());
 }
 
-void TTermine::setStatusDate(const QString& text)
+bool TTermine::stayInEntryForm() const
 {
-    statusPanel1_->showText(text);
-    statusPanel1_->repaint();
+    return pcKonfiguration->field(SettingKey::OnlyOne) == u"0";
 }
+
+// ---- message boxes -------------------------------------------------------------------------
 
 void TTermine::showDocumentMessage(const CatalogueMessage& message)
 {
-    if (!document_.isEvaluating()) {
-        services_.messages.show(message.kind, message.text);
-        return;
-    }
-    // Closing the box activates the window again; that activation must not evaluate again. The
-    // time counts from the closing of the box, however long it was open.
-    ownBoxClosed_->stop();
-    ignoreNextActivation_ = true;
-    services_.messages.show(message.kind, message.text);
-    ownBoxClosed_->start();
+    const auto show = [this, &message] { services_.messages.show(message.kind, message.text); };
+    if (document_.isEvaluating())
+        ownBox_->showBox(show);
+    else
+        show();
 }
 
 void TTermine::showMessage(QStringView id)
@@ -403,7 +370,7 @@ void TTermine::showMessage(QStringView id)
 void TTermine::showDay(DayNumber day)
 {
     PC->setCurrentWidget(pcTermine);
-    pcTermine->showDate(day);
+    shownDate_.setDate(day);
     if (isMinimized())
         showNormal();
     raise();

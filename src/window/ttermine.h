@@ -1,40 +1,41 @@
 #pragma once
 
-#include "system/filedialogs.h"
 #include "system/platformtraits.h"
 #include "window/appointmentdocument.h"
+#include "window/datenavigator.h"
+#include "window/windowplacer.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QMargins>
 
-class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 
 namespace pindor {
 
 class Clock;
+class ConfigurationBinding;
 class ConfigurationTab;
 class EntryPage;
+class FileActions;
 class FileDialogs;
+class FindingsList;
 class HelpPage;
 class HelpRequests;
 class IdleReset;
 class MessageBoxes;
+class OwnBoxGuard;
 class PreviewPage;
 class ProcessLauncher;
 class Sounds;
-class StatusPanel;
-class FindingsDialog;
 class Ticks;
 class UrlOpener;
+class WindowStatusBar;
 struct CatalogueMessage;
 
 // What the window needs from the platform; the program passes the real ones, tests recording
 // ones. All must outlive the window.
-struct TTermineServices {
+struct WindowServices {
     const Clock& clock;
     const Ticks& ticks;
     Sounds& sounds;
@@ -54,7 +55,7 @@ class TTermine : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit TTermine(const TTermineServices& services, QWidget* parent = nullptr);
+    explicit TTermine(const WindowServices& services, QWidget* parent = nullptr);
     ~TTermine() override;
 
     // The window never gets smaller than this, nor than its texts need in a larger font.
@@ -63,6 +64,8 @@ class TTermine : public QMainWindow {
 
     AppointmentDocument& document() { return document_; }
     const AppointmentDocument& document() const { return document_; }
+    // The date the window shows.
+    DateNavigator& shownDate() { return shownDate_; }
 
     // Context help: shows the help tab at the anchor of help context `data`, or ErrNoHelp when
     // `data` is below 1. No other help system is called; always handled.
@@ -78,7 +81,6 @@ class TTermine : public QMainWindow {
 
   protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -87,10 +89,7 @@ class TTermine : public QMainWindow {
   private:
     // Construction.
     void createPages();
-    void createConfigurationPage();
-    void placeProgramLinks();
     QWidget* createFooter();
-    void createStatusBar();
     void createHelp();
     void connectDocument();
     void connectPages();
@@ -103,74 +102,43 @@ class TTermine : public QMainWindow {
     void followFileChangesWhileShown();
     void showEvaluation();
 
-    // Settings and the window's place.
+    // The settings that shape the window.
     void applySettings();
-    void applyWindowGeometry();
-    // The design's smallest size, or larger where the font needs it for every text to show.
-    QSize smallestSize() const;
-    QRect availableArea(const QPoint& place) const;
-    // The frame's place on the screen; empty where the platform cannot tell it (Wayland).
-    std::optional<QPoint> knownPosition() const;
-    void keepOnScreen();
-    void keepNewFrameOnScreen();
 
-    // The configuration tab.
-    void pcKonfigurationShow();
+    // The window's size and place on the configuration tab.
     void FormResize();
-    void applyConfigurationBox(SettingKey key, bool checked);
-    void kfDFileButtonClick();
-
-    // The file actions of the entry tab.
-    static FileDialogOptions appointmentFileDialog(const QString& programDir);
-    void LadenClick();
-    void btNeueDateiClick();
     void addFinished(bool attempted);
-    // The tree's "Als iCalendar-Datei exportieren…" and the "..." of the calendar file setting.
-    static FileDialogOptions calendarFileDialog();
-    void exportCalendar();
-    void chooseCalendarFile();
 
-    // Status panels and message boxes.
-    void setStatus(const QString& text);   // status panel 0, repainted at once
-    void showStatus(const QString& text);  // status panel 0, drawn with the window
-    void setStatusDate(const QString& text);
+    // Message boxes.
     void showDocumentMessage(const CatalogueMessage& message);
     void showMessage(QStringView id);
-    // The notice of lines not understood and its list, after every evaluation.
-    void updateFindings();
-    void showFindingsList();
 
-    const TTermineServices services_;
+    const WindowServices services_;
     AppointmentDocument document_;
-    // The dialog of both file actions and the "..." of the configuration; it keeps its folder.
-    FileDialogOptions FOpen;
-    bool MaximizePending = false;
-    // The place the settings give the window (the stored one, else where it opened): what the
-    // configuration shows where the platform cannot tell the window's place.
-    QPoint placedAt_;
-    // The frame the window was last fitted with.
-    QMargins fittedFrame_;
+    WindowPlacer placer_;
+    // The one holder of the shown date: the pages, the document and the idle return follow it.
+    DateNavigator shownDate_;
     bool configShown_ = false;
     bool firstEvaluationShown_ = false;
 
     // Activation is not re-entered while a sequence runs, nor by the activation that closing the
     // sequence's own message box causes.
-    bool ignoreNextActivation_ = false;
+    OwnBoxGuard* ownBox_ = nullptr;
     bool firstShowSeen_ = false;
     bool firstActivationSeen_ = false;
     bool active_ = false;
-    QTimer* ownBoxClosed_ = nullptr;
 
+    FileActions* fileActions_ = nullptr;
+    FindingsList* findingsList_ = nullptr;
     IdleReset* idleReset_ = nullptr;
     QTabWidget* PC = nullptr;
     PreviewPage* pcTermine = nullptr;
     EntryPage* pcNeu = nullptr;
     ConfigurationTab* pcKonfiguration = nullptr;
+    ConfigurationBinding* configuration_ = nullptr;
     HelpPage* pcHilfe = nullptr;
     HelpRequests* helpRequests_ = nullptr;
-    StatusPanel* statusPanel0_ = nullptr;
-    StatusPanel* statusPanel1_ = nullptr;
-    FindingsDialog* findingsDialog_ = nullptr;  // made when first asked for
+    WindowStatusBar* statusBar_ = nullptr;
     QPushButton* Schliessen = nullptr;
     QWidget* footer_ = nullptr;
 };

@@ -38,7 +38,7 @@ class WindowFixture : public testing::Test {
     void TearDown() override { window.reset(); }
 
     // What the window is built with; a fixture that needs a real seam returns it here.
-    virtual TTermineServices services()
+    virtual WindowServices services()
     {
         return {clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir};
     }

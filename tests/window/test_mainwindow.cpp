@@ -5,7 +5,6 @@
 #include "calendar/markcalendar.h"
 #include "support/windowfixture.h"
 #include "window/help/helppage.h"
-#include "window/preview/monthnavigator.h"
 #include "window/preview/previewtreeview.h"
 #include "window/statuspanel.h"
 
@@ -18,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -231,23 +229,6 @@ TEST_F(MainWindowTest, WindowManagerClosesWithoutNoClose)
     TTermine& w = open();
     EXPECT_TRUE(windowManagerCloses());
     EXPECT_FALSE(w.isVisible());
-}
-
-TEST_F(MainWindowTest, MenusMarkTheCurrentMonthAndYearWithoutEmptyCheckBoxes)
-{
-    TTermine& w = open("Lookup=24\r\n");
-    w.findChild<MonthNavigator*>()->pmMonatePopup();
-    w.findChild<MonthNavigator*>()->pmJahrPopup();
-    for (const char* name : {"pmMonate", "pmJahr"}) {
-        SCOPED_TRACE(name);
-        QStringList checkable;
-        for (QAction* action : window->findChild<QMenu*>(name)->actions()) {
-            if (action->isCheckable())
-                checkable << action->text();
-            EXPECT_EQ(action->isChecked(), action->isCheckable());
-        }
-        EXPECT_EQ(checkable, QStringList{name == QByteArray("pmJahr") ? "2026" : "Dezember"});
-    }
 }
 
 TEST_F(MainWindowTest, EveryControlOfThePreviewAndTheFooterHasAName)

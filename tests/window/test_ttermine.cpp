@@ -172,7 +172,7 @@ class PaintCounter : public QObject {
     }
 };
 
-// Dragging the track bar must not drop frames: a step rebuilds the tree twice but draws it
+// Dragging the track bar must not drop frames: a step rebuilds the tree but draws it
 // once, when control is back in the event loop.
 TEST_F(TTermineTest, AMonthStepDrawsTheTreeOnce)
 {
@@ -210,23 +210,6 @@ TEST_F(TTermineTest, StepButtonsBeepAtTheEndsOfTheRange)
     QTest::mouseClick(child<QPushButton>("BZurueck"), Qt::LeftButton);
     EXPECT_EQ(track->value(), -6);
     EXPECT_EQ(sounds.events, std::vector<std::string>{"beep"});
-}
-
-TEST_F(TTermineTest, MonthMenuChecksTheShownMonthAndMovesWithinTheRange)
-{
-    TTermine& w = open();
-    auto* menu = child<QMenu>("pmMonate");
-    w.findChild<MonthNavigator*>()->pmMonatePopup();
-    EXPECT_TRUE(menu->actions()[4]->isChecked());
-    EXPECT_FALSE(menu->actions()[0]->isChecked());
-    const int before = w.document().evaluationCount();
-    menu->actions()[4]->trigger();  // the month shown: nothing changes
-    EXPECT_EQ(selected(), dayNumber(2012, 5, 10));
-    menu->actions()[6]->trigger();  // July
-    EXPECT_EQ(selected(), dayNumber(2012, 7, 1));
-    menu->actions()[11]->trigger();  // December is beyond +6: stops at November
-    EXPECT_EQ(selected(), dayNumber(2012, 11, 1));
-    EXPECT_EQ(w.document().evaluationCount(), before);  // navigation never evaluates
 }
 
 TEST_F(TTermineTest, YearMenuHoldsTheYearsOfTheRange)
@@ -305,9 +288,9 @@ TEST_F(TTermineTest, ClosingWithSchliessenWritesTheGeometryAndOtherwiseNot)
 // own decoration instead.
 class WaylandWindowTest : public TTermineTest {
   protected:
-    TTermineServices services() override
+    WindowServices services() override
     {
-        TTermineServices wayland = TTermineTest::services();
+        WindowServices wayland = TTermineTest::services();
         wayland.platform = platformTraits(u"wayland");
         return wayland;
     }

@@ -36,7 +36,7 @@ class TTermineEditorTest : public WindowFixture {
     }
 
     // The real launcher in place of the recording one.
-    TTermineServices services() override
+    WindowServices services() override
     {
         return {clock, ticks, sounds, messages, urls, fileDialogs, realLauncher, programDir};
     }

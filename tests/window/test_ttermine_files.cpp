@@ -66,7 +66,7 @@ TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)
     EXPECT_EQ(asked.title, "Pindor-Termindatei bestimmen");
     EXPECT_EQ(asked.nameFilters, (QStringList{"Termindateien (*.ini)", "Alle Dateien (*)"}));
     EXPECT_EQ(asked.defaultSuffix, "ini");
-    EXPECT_EQ(w.document().terminFile(), programDir + "andere/Zweit.ini");
+    EXPECT_EQ(w.document().mainFile(), programDir + "andere/Zweit.ini");
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Aus der zweiten Datei"}));
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Pindor • Zweit.ini"));
     EXPECT_EQ(w.document().lists().LoadedFiles, QStringList{"andere/Zweit.ini"});
@@ -79,7 +79,7 @@ TEST_F(TTermineFilesTest, CancellingTheLoadDialogChangesNothing)
     TTermine& w = open();
     const int evaluations = w.document().evaluationCount();
     child<QPushButton>("Laden")->click();
-    EXPECT_EQ(w.document().terminFile(), programDir + "Pindor.ini");
+    EXPECT_EQ(w.document().mainFile(), programDir + "Pindor.ini");
     EXPECT_EQ(w.document().evaluationCount(), evaluations);
 }
 
@@ -89,7 +89,7 @@ TEST_F(TTermineFilesTest, LoadingAMissingFileLeavesTheReportToTheEvaluation)
     fileDialogs.answer(programDir + "Fehlt.ini");
     sounds.events.clear();
     child<QPushButton>("Laden")->click();
-    EXPECT_EQ(w.document().terminFile(), programDir + "Fehlt.ini");
+    EXPECT_EQ(w.document().mainFile(), programDir + "Fehlt.ini");
     EXPECT_TRUE(treeTexts().isEmpty());
     EXPECT_EQ(sounds.events, std::vector<std::string>{"warningBeep"});
 }
@@ -111,7 +111,7 @@ TEST_F(TTermineFilesTest, NewFileIsCreatedLinkedAtTheTopAndRead)
     EXPECT_EQ(readAll(programDir + "Termine/Messe.ini"), "Termindatei f\xC3\xBCr Pindor\r\n");
     EXPECT_EQ(readAll(programDir + "Pindor.ini"),
               "load=Termine/Messe.ini,Messe\r\n10.05.2012! Aus der Hauptdatei\r\n");
-    EXPECT_EQ(w.document().terminFile(), programDir + "Pindor.ini");
+    EXPECT_EQ(w.document().mainFile(), programDir + "Pindor.ini");
     EXPECT_EQ(w.document().lists().LoadedFiles, (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
     EXPECT_EQ(fileEntryCaptions(), (QStringList{"Pindor.ini", "Termine/Messe.ini"}));
     EXPECT_TRUE(messages.shown.empty());

@@ -229,12 +229,8 @@ QWidget* ConfigurationTab::createFileField(const SettingRow& row, QWidget* edit)
     choose->setToolTip(captionOf(row).trimmed() + QStringLiteral(" ausw\u00e4hlen"));
     choose->setAccessibleName(choose->toolTip());
     choose->setFocusPolicy(Qt::StrongFocus);
-    connect(choose, &QToolButton::clicked, this, [this, key = row.key] {
-        if (key == SettingKey::File)
-            emit kfDFileButtonClicked();
-        else
-            emit fileButtonClicked(key);
-    });
+    connect(choose, &QToolButton::clicked, this,
+            [this, key = row.key] { emit fileButtonClicked(key); });
 
     auto* field = new QWidget;
     auto* layout = new QHBoxLayout(field);

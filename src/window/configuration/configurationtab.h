@@ -45,8 +45,7 @@ class ConfigurationTab : public QWidget {
     // The user clicked a check box (not a change by the program).
     void checkBoxClicked(SettingKey key, bool checked);
     void kfDTypeChanged();
-    void kfDFileButtonClicked();
-    // The "..." of another file field.
+    // The "..." of the file field `key` (kfDFile: the main file; the calendar file).
     void fileButtonClicked(SettingKey key);
 
   private:

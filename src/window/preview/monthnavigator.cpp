@@ -1,10 +1,10 @@
 #include "window/preview/monthnavigator.h"
 
-#include "calendar/clock.h"
 #include "calendar/dateformat.h"
 #include "calendar/dates.h"
 #include "messages/messages.h"
 #include "system/effects.h"
+#include "window/datenavigator.h"
 #include "window/help/helpcontext.h"
 #include "window/navigation.h"
 #include "window/preview/monthtrackbar.h"
@@ -31,13 +31,9 @@ void markIfCurrent(QAction* action, bool current)
 
 }  // namespace
 
-MonthNavigator::MonthNavigator(const Clock& clock, Sounds& sounds, QWidget* parent)
-    : QWidget(parent), clock_(clock), sounds_(sounds)
+MonthNavigator::MonthNavigator(DateNavigator& navigator, Sounds& sounds, QWidget* parent)
+    : QWidget(parent), navigator_(navigator), sounds_(sounds)
 {
-    const YearMonthDay today = toYmd(clock.today());
-    shownYear_ = today.year;
-    shownMonth_ = today.month;
-
     BZurueck = stepButton(QStringLiteral("BZurueck"), QStringLiteral("<"),
                           QStringLiteral("Voriger Monat - Schnellwahl mit Rechtsklick"));
     BVor = stepButton(QStringLiteral("BVor"), QStringLiteral(">"),
@@ -49,7 +45,12 @@ MonthNavigator::MonthNavigator(const Clock& clock, Sounds& sounds, QWidget* pare
     MonatTrackBar->setObjectName(QStringLiteral("MonatTrackBar"));
     MonatTrackBar->setTickPosition(QSlider::TicksAbove);
     MonatTrackBar->setToolTip(QStringLiteral("Anzeigemonat +/- 23"));
-    connect(MonatTrackBar, &QSlider::valueChanged, this, &MonthNavigator::MonatTrackBarChange);
+    MonatTrackBar->setRange(-navigator.lookup(), navigator.lookup());
+    MonatTrackBar->setValue(navigator.monthOffset());
+    // Dragged, clicked or moved by keys: the navigator keeps the position within the range and
+    // shows its month; what it keeps comes back here.
+    connect(MonatTrackBar, &QSlider::valueChanged, &navigator, &DateNavigator::setMonthOffset);
+    connect(&navigator, &DateNavigator::monthOffsetChanged, MonatTrackBar, &QSlider::setValue);
     // The position shows above the handle while it is dragged.
     connect(MonatTrackBar, &QSlider::sliderMoved, this, [this](int position) {
         QToolTip::showText(
@@ -99,6 +100,9 @@ void MonthNavigator::createMenus()
 
 void MonthNavigator::setLookup(int lookup)
 {
+    // The navigator first: an offset beyond the new range moves to its end before the track bar
+    // is narrowed.
+    navigator_.setLookup(lookup);
     MonatTrackBar->setRange(-lookup, lookup);
     MonatTrackBar->setTickInterval(lookupTickFrequency(lookup));
     MonatTrackBar->setSingleStep(lookupTickFrequency(lookup));
@@ -113,19 +117,7 @@ void MonthNavigator::setLookup(int lookup)
 
 int MonthNavigator::lookup() const
 {
-    return MonatTrackBar->maximum();
-}
-
-void MonthNavigator::setShownMonth(int year, int month)
-{
-    shownYear_ = year;
-    shownMonth_ = month;
-}
-
-void MonthNavigator::returnToToday()
-{
-    LastTrackPos = 0;
-    MonatTrackBar->setValue(0);
+    return navigator_.lookup();
 }
 
 void MonthNavigator::popUpMonthMenu(const QPoint& globalPos)
@@ -138,38 +130,28 @@ void MonthNavigator::popUpYearMenu(const QPoint& globalPos)
     pmJahr->exec(globalPos);
 }
 
-void MonthNavigator::MonatTrackBarChange(int position)
-{
-    if (position != LastTrackPos)
-        emit monthChosen(addMonthsClamped(clock_.today(), position));
-    LastTrackPos = position;
-}
-
 void MonthNavigator::BZurueckClick()
 {
-    if (MonatTrackBar->value() > MonatTrackBar->minimum())
-        MonatTrackBar->setValue(MonatTrackBar->value() - 1);
-    else
+    if (!navigator_.stepMonth(-1))
         sounds_.beep();
 }
 
 void MonthNavigator::BVorClick()
 {
-    if (MonatTrackBar->value() < MonatTrackBar->maximum())
-        MonatTrackBar->setValue(MonatTrackBar->value() + 1);
-    else
+    if (!navigator_.stepMonth(1))
         sounds_.beep();
 }
 
 void MonthNavigator::pmMonatePopup()
 {
+    const int shownMonth = toYmd(navigator_.date()).month;
     for (QAction* action : pmMonate->actions())
-        markIfCurrent(action, action->data().toInt() == shownMonth_);
+        markIfCurrent(action, action->data().toInt() == shownMonth);
 }
 
 void MonthNavigator::pmMonateWahl(int month)
 {
-    MonatTrackBar->setValue(MonatTrackBar->value() + month - shownMonth_);
+    navigator_.chooseMonth(month);
 }
 
 void MonthNavigator::pmJahrPopup()
@@ -178,13 +160,14 @@ void MonthNavigator::pmJahrPopup()
         pmJahr->removeAction(action);
         action->deleteLater();
     }
-    const int currentYear = toYmd(clock_.today()).year;
-    for (const YearChoice& choice : yearChoices(MonatTrackBar->maximum(), currentYear)) {
+    const int currentYear = toYmd(navigator_.today()).year;
+    const int shownYear = toYmd(navigator_.date()).year;
+    for (const YearChoice& choice : yearChoices(navigator_.lookup(), currentYear)) {
         const QString caption = QString::number(choice.year);
         QAction* action = pmJahr->addAction(caption);
         action->setObjectName(QStringLiteral("pmJahr_") + caption);
         action->setData(choice.offset);
-        markIfCurrent(action, shownYear_ == choice.year);
+        markIfCurrent(action, shownYear == choice.year);
         connect(action, &QAction::triggered, this,
                 [this, offset = choice.offset] { pmJahrWahl(offset); });
     }
@@ -192,7 +175,7 @@ void MonthNavigator::pmJahrPopup()
 
 void MonthNavigator::pmJahrWahl(int yearOffset)
 {
-    MonatTrackBar->setValue(positionForYear(yearOffset, MonatTrackBar->value()));
+    navigator_.chooseYear(yearOffset);
 }
 
 }  // namespace pindor

@@ -9,6 +9,7 @@
 #include "system/effects.h"
 #include "window/appointmentdocument.h"
 #include "window/controls/readabletext.h"
+#include "window/datenavigator.h"
 #include "window/help/helpcontext.h"
 #include "window/preview/columnscrollarea.h"
 #include "window/preview/dayofyearpanel.h"
@@ -23,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace pindor {
@@ -56,16 +56,22 @@ QString literalCaption(QString text)
 
 }  // namespace
 
-PreviewPage::PreviewPage(const AppointmentDocument& document, const Clock& clock, Sounds& sounds,
-                         MessageBoxes& messages, UrlOpener& urls, QWidget* parent)
-    : QWidget(parent), document_(document), clock_(clock), messages_(messages), urls_(urls)
+PreviewPage::PreviewPage(const AppointmentDocument& document, DateNavigator& shownDate,
+                         const Clock& clock, Sounds& sounds, MessageBoxes& messages,
+                         UrlOpener& urls, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      shownDate_(shownDate),
+      clock_(clock),
+      messages_(messages),
+      urls_(urls)
 {
     setObjectName(QStringLiteral("pcTermine"));
     CapCurrDate = boldLabel(QStringLiteral("CapCurrDate"), Qt::AlignLeft);
     CapCurrDate->setToolTip(QStringLiteral("Auf Systemdatum setzen"));
     CapCurrDate->installEventFilter(this);
     TreeErgebnis = new PreviewTreeView;
-    navigator_ = new MonthNavigator(clock, sounds);
+    navigator_ = new MonthNavigator(shownDate, sounds);
 
     findingsNotice_ = new FindingsButton;
     connect(findingsNotice_, &QPushButton::clicked, this, &PreviewPage::findingsRequested);
@@ -83,14 +89,17 @@ PreviewPage::PreviewPage(const AppointmentDocument& document, const Clock& clock
 
     createPopup();
     setHelpContexts();
-    connect(navigator_, &MonthNavigator::monthChosen, this, &PreviewPage::moveToMonth);
+    connect(&shownDate_, &DateNavigator::dateChanged, this, &PreviewPage::followShownDate);
+    // A day the user picked goes to the navigator, which writes it back; the written date, the
+    // navigator's, is the one the views are made for.
     connect(Calendar1, &TMarkCalendar::changed, this, [this] {
-        navigator_->setShownMonth(Calendar1->Year(), Calendar1->Month());
-        emit selectedDateChanged(Calendar1->CalendarDate());
-        Calendar1Change();
+        if (Calendar1->CalendarDate() != shownDate_.date())
+            shownDate_.setDate(Calendar1->CalendarDate());
+        else
+            Calendar1Change();
     });
     connect(Calendar1, &TMarkCalendar::doubleClicked, this,
-            [this] { emit dayDoubleClicked(Calendar1->CalendarDate()); });
+            [this] { emit dayDoubleClicked(shownDate_.date()); });
 }
 
 QWidget* PreviewPage::createCalendarColumn()
@@ -240,7 +249,7 @@ void PreviewPage::applyCoordinates()
 
 void PreviewPage::BuildTree()
 {
-    const PreviewInput input{Calendar1->CalendarDate(), clock_.today(), Preview};
+    const PreviewInput input{shownDate_.date(), clock_.today(), Preview};
     const PreviewTree tree =
         buildPreview(document_.lists().ResultList, input, &document_.lists().Origins);
     TreeErgebnis->showTree(tree);
@@ -258,13 +267,11 @@ void PreviewPage::showFindingsCount(std::size_t count)
 // and repainting the status bar at once would draw the old tree once more as well.
 void PreviewPage::Calendar1Change()
 {
-    if (passingDate_)
-        return;
     TreeErgebnis->setUpdatesEnabled(false);
     BuildTree();
     TreeErgebnis->setUpdatesEnabled(true);
     if (!PSun->isHidden())
-        SunTimes(DateTime::fromDay(Calendar1->CalendarDate()));
+        SunTimes(DateTime::fromDay(shownDate_.date()));
 }
 
 void PreviewPage::SunTimes(DateTime derTag)
@@ -275,38 +282,15 @@ void PreviewPage::SunTimes(DateTime derTag)
 
 void PreviewPage::showMonthCaption()
 {
-    Jahr->setText(monthCaption(Calendar1->CalendarDate()));
+    Jahr->setText(monthCaption(shownDate_.date()));
     Jahr->repaint();
-}
-
-DayNumber PreviewPage::selectedDate() const
-{
-    return Calendar1->CalendarDate();
 }
 
 // ---- navigation ---------------------------------------------------------------------------
 
-void PreviewPage::moveToMonth(DayNumber target)
-{
-    {
-        const QScopedValueRollback passing(passingDate_, true);
-        Calendar1->setCalendarDate(target);
-    }
-    // Moving to day 1 shows the month; where the date already is the 1st, nothing moves and the
-    // views are made for it here.
-    if (Calendar1->Day() == 1)
-        Calendar1Change();
-    else
-        Calendar1->setDay(1);
-}
-
-void PreviewPage::returnToToday()
-{
-    navigator_->returnToToday();
-    Calendar1->setCalendarDate(clock_.today());
-}
-
-void PreviewPage::showDate(DayNumber date)
+// The calendar takes every date written, the one it already shows too: writing it always makes
+// the views again (the calendar reports it as a change).
+void PreviewPage::followShownDate(DayNumber date)
 {
     Calendar1->setCalendarDate(date);
 }
@@ -324,7 +308,7 @@ bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == CapCurrDate || watched == Jahr)) {
-        returnToToday();
+        shownDate_.returnToToday();
         return true;
     }
     return QWidget::eventFilter(watched, event);

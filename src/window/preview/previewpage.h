@@ -15,6 +15,7 @@ class FindingsButton;
 
 class AppointmentDocument;
 class Clock;
+class DateNavigator;
 class DayOfYearPanel;
 class MessageBoxes;
 class MonthNavigator;
@@ -27,14 +28,15 @@ class UrlOpener;
 
 // The tab "Vorschau" (`pcTermine`): the date caption and the preview tree on the left; on the
 // right the month caption, the calendar, the month navigation, the day of the year, sun and moon,
-// the logo and the copyright. It shows the document's lists for the selected date and reports
-// what the user asked for.
+// the logo and the copyright. It shows the document's lists for the navigator's date and reports
+// what the user asked for; the calendar and the month row report their moves to the navigator.
 class PreviewPage : public QWidget {
     Q_OBJECT
 
   public:
-    PreviewPage(const AppointmentDocument& document, const Clock& clock, Sounds& sounds,
-                MessageBoxes& messages, UrlOpener& urls, QWidget* parent = nullptr);
+    // `document` and `shownDate` must outlive the page.
+    PreviewPage(const AppointmentDocument& document, DateNavigator& shownDate, const Clock& clock,
+                Sounds& sounds, MessageBoxes& messages, UrlOpener& urls, QWidget* parent = nullptr);
 
     // The settings as the document read them: look-ahead, font, colours, range, sun and moon.
     void applySettings();
@@ -46,11 +48,6 @@ class PreviewPage : public QWidget {
     void PopupPrepare();
     // The month caption, drawn at once, before an evaluation.
     void showMonthCaption();
-    // Back to today's date and month.
-    void returnToToday();
-    // The day `date`, as a click on it in the calendar would show it.
-    void showDate(DayNumber date);
-    DayNumber selectedDate() const;
 
     // Where the evaluations put the marks of the days: the calendar.
     MarkSink& marks() { return marks_; }
@@ -58,7 +55,6 @@ class PreviewPage : public QWidget {
   signals:
     // The status line of the tree: how many entries in which days.
     void treeStatus(const QString& text);
-    void selectedDateChanged(DayNumber date);
     // A day of the calendar was double-clicked: a new entry on that day.
     void dayDoubleClicked(DayNumber date);
     // "Liste aktualisieren".
@@ -94,20 +90,18 @@ class PreviewPage : public QWidget {
     void setHelpContexts();
     void applyColours();
     void applyCoordinates();
-    void moveToMonth(DayNumber target);
+    void followShownDate(DayNumber date);
     void Calendar1Change();
     void SunTimes(DateTime derTag);
     void lbCopyrightClick();
 
     const AppointmentDocument& document_;
+    DateNavigator& shownDate_;
     const Clock& clock_;
     MessageBoxes& messages_;
     UrlOpener& urls_;
     CalendarMarks marks_{*this};
     int Preview = 30;
-    // Set while the track bar writes the date it then moves to day 1: the views of that passing
-    // date would be replaced before they are ever drawn.
-    bool passingDate_ = false;
 
     QLabel* CapCurrDate = nullptr;
     PreviewTreeView* TreeErgebnis = nullptr;

@@ -373,7 +373,7 @@ TEST_F(ConfigurationTabTest, SavedSettingsTakeEffectAtOnce)
     EXPECT_EQ(stored(SectionStart, u"ColorOnce"), std::nullopt);
     EXPECT_EQ(child<TMarkCalendar>("Calendar1")->ColorOnce(), DefaultColorOnce);
     EXPECT_TRUE(child<QPushButton>("Schliessen")->isHidden());
-    EXPECT_EQ(w.document().terminFile(), programDir + "Privat.ini");
+    EXPECT_EQ(w.document().mainFile(), programDir + "Privat.ini");
     leaveConfiguration();
     EXPECT_EQ(child<QLabel>("SBarPanel0")->text(), QStringLiteral("Ein Termin bis morgen!"));
     const auto& items = w.document().lists().ResultList;
