@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace pindor {
 namespace {
@@ -22,18 +21,10 @@ using testing_support::readAll;
 const DayNumber Today = dayNumber(2026, 12, 20);
 const QString TodayText = QStringLiteral("2026-12-20");
 const QString StampText = QStringLiteral("2026-12-20T08:00:00Z");
-const QByteArray StampLine = "DTSTAMP:20261220T080000Z\r\n";
 
 QByteArray goldenFile(const char* name)
 {
     return readAll(QStringLiteral(PINDOR_TEST_DATA "/golden/ics_kinds/") + QLatin1StringView(name));
-}
-
-// The window's export dialog stamps its events with the moment of the export.
-QByteArray withFixedStamp(QByteArray calendar)
-{
-    static const QRegularExpression stamp(QStringLiteral("DTSTAMP:[0-9]{8}T[0-9]{6}Z\r\n"));
-    return QString::fromUtf8(calendar).replace(stamp, QString::fromLatin1(StampLine)).toUtf8();
 }
 
 struct ExportCase {
@@ -88,7 +79,9 @@ TEST_P(CalendarExportTest, TheThreeCallersMakeTheSameCalendar)
     EXPECT_EQ(toFile.exitCode, 0);
     EXPECT_TRUE(toFile.out.isEmpty());
 
+    // The export dialog stamps its events with the clock's moment: the stamp the others are given.
     DocumentOnFolder window(dir, Today);
+    window.clock.set(QDateTime::fromString(StampText, Qt::ISODate).toLocalTime());
     EXPECT_TRUE(window.document->exportCalendar(dir + "window.ics"));
 
     const ProgramProfile profile = readProgramProfile(dir);
@@ -103,7 +96,7 @@ TEST_P(CalendarExportTest, TheThreeCallersMakeTheSameCalendar)
     ASSERT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n")) << calendar.toStdString();
     EXPECT_EQ(calendar.contains("BEGIN:VEVENT"), c.hasEvents) << calendar.toStdString();
     EXPECT_EQ(readAll(dir + "cli.ics"), calendar) << "pindor-cli ics --output";
-    EXPECT_EQ(withFixedStamp(readAll(dir + "window.ics")), calendar) << "the export dialog";
+    EXPECT_EQ(readAll(dir + "window.ics"), calendar) << "the export dialog";
     EXPECT_EQ(readAll(dir + "kept.ics"), calendar) << "the kept calendar file";
 }
 
