@@ -179,7 +179,7 @@ TEST_P(StartupTest, TheFrontEndsStartThroughIt)
     const DocumentOnFolder window(folder_.path(), Today);
     EXPECT_EQ(window.events, c.window);
     EXPECT_EQ(window.document->settings(), profile.settings);
-    EXPECT_EQ(window.document->terminFile(), profile.mainFile());
+    EXPECT_EQ(window.document->mainFile(), profile.mainFile());
     // The window's sun panel tells ErrNoSun from this as it applies the settings.
     EXPECT_EQ(window.document->settingsCheck().coordinatesOutOfRange, c.coordinatesOutOfRange);
     EXPECT_EQ(window.document->settingsCheck().mainFile.exists, c.mainFileExists);
