@@ -11,6 +11,7 @@
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
 #include "support/recordingprocesslauncher.h"
+#include "support/typing.h"
 #include "support/windowprobes.h"
 #include "window/ttermine.h"
 
@@ -83,17 +84,6 @@ class WindowFixture : public testing::Test {
             }
         }
         ADD_FAILURE() << "no tab " << caption.toStdString();
-    }
-
-    // Types each character as a key; QTest's key table knows ASCII only.
-    static void typeKeys(QWidget* field, const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c.unicode() < 128)
-                QTest::keyClick(field, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), {});
-        }
     }
 
     // Clicks into a field and types; a mask places what its key filter lets through.

@@ -4,6 +4,7 @@
 // dates while typing).
 #include "calendar/markcalendar.h"
 #include "support/calendarcells.h"
+#include "support/casenames.h"
 #include "support/windowfixture.h"
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -313,20 +314,7 @@ void PrintTo(const Change& change, std::ostream* out)
     *out << change.what;
 }
 
-// "the next month" is the case TheNextMonth.
-std::string caseName(const testing::TestParamInfo<Change>& info)
-{
-    std::string name;
-    bool wordStarts = true;
-    for (const char* c = info.param.what; *c; ++c) {
-        const auto letter = static_cast<unsigned char>(*c);
-        if (std::isalnum(letter))
-            name += wordStarts ? char(std::toupper(letter)) : *c;
-        wordStarts = !std::isalnum(letter);
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Changes, AccessibleEventsTest, testing::ValuesIn(changes), caseName);
+INSTANTIATE_TEST_SUITE_P(Changes, AccessibleEventsTest, testing::ValuesIn(changes),
+                         testing_support::caseNameOfWhat<Change>);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shown date and the month offset: every way of moving them, what each announces, and where
 // the range and the calendar's years stop them.
 #include "calendar/dates.h"
+#include "support/casenames.h"
 #include "support/manualclock.h"
 #include "window/datenavigator.h"
 
@@ -331,19 +332,7 @@ TEST_P(DateNavigatorTest, MovesAndAnnounces)
     EXPECT_EQ(offsets, c.offsetsAnnounced);
 }
 
-std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    std::string name;
-    bool wordStarts = true;
-    for (const char* c = info.param.what; *c; ++c) {
-        const auto letter = static_cast<unsigned char>(*c);
-        if (std::isalnum(letter))
-            name += wordStarts ? char(std::toupper(letter)) : *c;
-        wordStarts = !std::isalnum(letter);
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Moves, DateNavigatorTest, testing::ValuesIn(cases), caseName);
+INSTANTIATE_TEST_SUITE_P(Moves, DateNavigatorTest, testing::ValuesIn(cases),
+                         testing_support::caseNameOfWhat<Case>);
 
 }  // namespace

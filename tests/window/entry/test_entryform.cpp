@@ -31,6 +31,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 using namespace pindor;
 using testing_support::readAll;
+using testing_support::typeKeys;
 using testing_support::WindowFixture;
 using testing_support::writeAll;
 

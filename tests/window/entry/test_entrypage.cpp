@@ -8,6 +8,7 @@
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
 #include "support/recordingprocesslauncher.h"
+#include "support/typing.h"
 #include "window/appointmentdocument.h"
 #include "window/entry/entrypage.h"
 #include "window/entry/tmaskedital.h"
@@ -30,6 +31,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 using namespace pindor;
 using testing_support::readAll;
+using testing_support::typeKeys;
 using testing_support::writeAll;
 
 namespace {
@@ -118,17 +120,6 @@ class EntryPageTest : public testing::Test {
         for (int i = 0; i < kind; ++i)
             QTest::keyClick(kinds, Qt::Key_Down);
         ASSERT_EQ(kinds->currentIndex(), kind);
-    }
-
-    // Types each character as a key; QTest's key table knows ASCII only.
-    static void typeKeys(QWidget* field, const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c.unicode() < 128)
-                QTest::keyClick(field, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), {});
-        }
     }
 
     // Clicks into a field, selects what it holds and types over it.
