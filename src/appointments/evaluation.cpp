@@ -1,6 +1,8 @@
 #include "evaluation.h"
 
 #include "calendar/dates.h"
+#include "calendarimport/calendarsource.h"
+#include "calendaritems.h"
 #include "linereader.h"
 #include "messages/messages.h"
 #include "occurrences.h"
@@ -66,6 +68,18 @@ std::optional<QString> resolveAppointmentPath(const QString& path, const QString
     const QString inProgramDir = programDir + path;
     if (appointmentFileExists(inProgramDir))
         return inProgramDir;
+    return std::nullopt;
+}
+
+std::optional<QString> resolveCalendarPath(const QString& path, const QString& programDir)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    for (const QString& candidate : {path, programDir + path}) {
+        const QFileInfo info(candidate);
+        if (info.isDir() || (isCalendarFileName(path) && info.exists()))
+            return candidate;
+    }
     return std::nullopt;
 }
 
@@ -301,6 +315,10 @@ Evaluation::LineStep Evaluation::switchMainFile(const QString& path,
 
 void Evaluation::includeFile(const LoadDirective& load, const OccurrenceContext& context)
 {
+    if (const auto calendar = resolveCalendarPath(load.path, input_.programDir)) {
+        includeCalendar(*calendar, load.label, context);
+        return;
+    }
     const auto resolved = resolveAppointmentPath(load.path, input_.programDir);
     if (!resolved) {
         effects_.message(catalogueMessage(
@@ -324,6 +342,31 @@ void Evaluation::includeFile(const LoadDirective& load, const OccurrenceContext&
     if (!evaluateFile(*resolved, relative, load.label, false))
         addFinding(FindingCode::FileUnreadable, context);
     --loadDepth_;
+}
+
+void Evaluation::includeCalendar(const QString& path, const QString& label,
+                                 const OccurrenceContext& context)
+{
+    const QString relative = relativeToProgramDir(path, input_.programDir);
+    if (loadedFiles_.contains(relative))
+        return;
+    loadedFiles_.append(relative);
+    CalendarReadOptions options;
+    options.days = {std::max(window_.start.day(), window_.keepFirst),
+                    std::min(window_.end.day(), window_.keepLast)};
+    const CalendarReading reading = readCalendars(path, options);
+    QStringList refused = reading.unreadableFiles;
+    if (reading.folderRefused)
+        refused.append(path);
+    for (const QString& file : refused)
+        effects_.message(catalogueMessage(u"ErrRFile", {QDir::toNativeSeparators(file)}));
+    if (!refused.isEmpty())
+        addFinding(FindingCode::FileUnreadable, context);
+    if (!appendCalendarItems(reading, {labelPrefix(label), !label.isEmpty()}, input_.programDir,
+                             input_.maxItems, lists_.ResultList, lists_.Origins))
+        leftOut_ = true;
+    if (input_.collectFindings)
+        appendCalendarFindings(reading, input_.programDir, lists_.Findings);
 }
 
 void Evaluation::addSummerTime()

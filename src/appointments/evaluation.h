@@ -100,6 +100,9 @@ struct MainFile {
     bool exists = false;
 };
 MainFile resolveMainFile(const QString& file, const QString& programDir);
+// The calendar a "LOAD=" line names: a folder, or a file whose name ends in ".ics", as written or
+// in the program's directory. Empty when there is none (an appointment file, or nothing).
+std::optional<QString> resolveCalendarPath(const QString& path, const QString& programDir);
 
 // The path relative to the program's directory.
 QString relativeToProgramDir(const QString& path, const QString& programDir);
@@ -155,6 +158,9 @@ class Evaluation {
     // the rest of the line is read on.
     LineStep switchMainFile(const QString& path, const OccurrenceContext& context);
     void includeFile(const LoadDirective& load, const OccurrenceContext& context);
+    // Reads a calendar file or folder in, with the label of its "LOAD=" line.
+    void includeCalendar(const QString& path, const QString& label,
+                         const OccurrenceContext& context);
     // Records a finding on the line being read, when findings are collected.
     void addFinding(FindingCode code, const OccurrenceContext& context);
     LineStep nextUnlessEnded() const;

@@ -17,18 +17,29 @@ OriginKind ItemOrigins::kindOf(Index index) const
         case ClockChange:
             return OriginKind::ClockChange;
         default:
-            return index - FirstLine < lines_.size() ? OriginKind::Line : OriginKind::Unknown;
+            if (index - FirstLine >= lines_.size())
+                return OriginKind::Unknown;
+            return lines_[index - FirstLine].number == 0 ? OriginKind::Event : OriginKind::Line;
     }
 }
 
 ItemOrigin ItemOrigins::at(Index index) const
 {
     const OriginKind kind = kindOf(index);
-    if (kind != OriginKind::Line)
+    if (kind != OriginKind::Line && kind != OriginKind::Event)
         return {kind, {}, 0, {}};
     const Line& line = lines_[index - FirstLine];
     const File& file = files_[std::size_t(line.file)];
     return {kind, file.path, line.number, QStringView(file.text).sliced(line.offset, line.length)};
+}
+
+ItemOrigins::Index ItemOrigins::addEvent(const QString& relativePath, const QString& uid)
+{
+    if (lines_.size() >= MostLines)
+        return Unknown;
+    files_.push_back({relativePath, uid});
+    lines_.push_back({std::int32_t(files_.size() - 1), 0, 0, std::int32_t(uid.size())});
+    return Index(lines_.size() - 1 + FirstLine);
 }
 
 void ItemOrigins::clear()

@@ -9,14 +9,15 @@
 
 namespace pindor {
 
-// What made a result item: a line of an appointment file, or one of the built-in kinds.
-enum class OriginKind : std::uint8_t { Unknown, Line, Holiday, ClockChange };
+// What made a result item: a line of an appointment file, an event of a calendar read in, or one
+// of the built-in kinds.
+enum class OriginKind : std::uint8_t { Unknown, Line, Holiday, ClockChange, Event };
 
 struct ItemOrigin {
     OriginKind kind = OriginKind::Unknown;
-    QString file;        // Line: the file's path relative to the program's directory
+    QString file;        // Line, Event: the file's path relative to the program's directory
     int lineNumber = 0;  // Line: counted from 1 over every line of the file
-    QStringView line;    // Line: as written, time suffix and variable name included
+    QStringView line;    // Line: as written, time suffix and variable name included; Event: UID
 };
 
 // The origins of one evaluation's items. An item holds an index into this table
@@ -48,6 +49,9 @@ class ItemOrigins {
         return Index(lines_.size() - 1 + FirstLine);
     }
 
+    // An event of the calendar file `relativePath`, by its UID; Unknown when the table is full.
+    Index addEvent(const QString& relativePath, const QString& uid);
+
     ItemOrigin at(Index index) const;
     OriginKind kindOf(Index index) const;
     void clear();
@@ -60,7 +64,8 @@ class ItemOrigins {
         QString path;
         QString text;
     };
-    // An appointment file holds far fewer than 2^31 characters (MaxAppointmentFileBytes).
+    // An appointment file holds far fewer than 2^31 characters (MaxAppointmentFileBytes). An
+    // event is kept as a line of number 0 whose file's text is its UID.
     struct Line {
         std::int32_t file;
         std::int32_t number;

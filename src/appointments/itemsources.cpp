@@ -28,6 +28,8 @@ QString kindName(OriginKind kind)
             return QStringLiteral("holiday");
         case OriginKind::ClockChange:
             return QStringLiteral("clockchange");
+        case OriginKind::Event:
+            return QStringLiteral("event");
         case OriginKind::Unknown:
             break;
     }
@@ -47,7 +49,8 @@ ItemSources::Source& ItemSources::sourceWithDigest(const QString& key)
 ItemSources::Source& ItemSources::sourceOf(const TListenItem& item)
 {
     const OriginKind kind = origins_.kindOf(item.Origin);
-    if (kind == OriginKind::Line) {
+    // An event is named by its calendar file and its UID, as a line by its file and its text.
+    if (kind == OriginKind::Line || kind == OriginKind::Event) {
         Source*& source = lines_[item.Origin];
         if (!source) {
             const ItemOrigin origin = origins_.at(item.Origin);

@@ -34,6 +34,14 @@ const CodeText CodeTexts[] = {
     {FindingCode::FileUnreadable, "file-unreadable", "Die Datei kann nicht gelesen werden"},
     {FindingCode::LoadTooDeep, "load-too-deep",
      "Zu viele Dateien laden einander, diese wird nicht gelesen"},
+    {FindingCode::CalendarUnreadable, "calendar-unreadable",
+     "Diese Datei enthält keinen lesbaren Kalender"},
+    {FindingCode::EventNoStart, "event-no-start",
+     "Dieser Termin hat keinen Beginn (DTSTART) und fehlt"},
+    {FindingCode::UnknownZone, "unknown-zone",
+     "Diese Zeitzone ist unbekannt, die Zeit gilt als Ortszeit"},
+    {FindingCode::InvalidUtf8, "invalid-utf8",
+     "Diese Zeile ist kein gültiges UTF-8, falsche Zeichen sind ersetzt"},
 };
 
 const CodeText& codeText(FindingCode code)

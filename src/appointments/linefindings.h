@@ -26,11 +26,16 @@ enum class FindingCode : std::uint8_t {
     FileMissing,      // the target of "LOAD=" or "USE=" is not there
     FileUnreadable,   // the target of "LOAD=" or "USE=" cannot be read
     LoadTooDeep,      // the target of "LOAD=" lies too deep in a chain of files
+    // Calendars read in: found in the calendar file, not in the appointment file.
+    CalendarUnreadable,  // a calendar file that holds no calendar
+    EventNoStart,        // an event without DTSTART: left out
+    UnknownZone,         // a TZID that neither the file nor the system knows: floating time
+    InvalidUtf8,         // bytes that are no UTF-8: read as replacement characters
 };
 
 struct LineFinding {
-    QString file;  // relative to the program's directory, as LoadedFiles names it
-    int lineNumber = 0;
+    QString file;        // relative to the program's directory, as LoadedFiles names it
+    int lineNumber = 0;  // from 1
     FindingCode code = FindingCode::DateForm;
     QString line;  // as written
 };

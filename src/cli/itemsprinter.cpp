@@ -166,15 +166,22 @@ char* writeLinePrefix(char* p, const TListenItem& item, DayColumn& days)
     return p;
 }
 
-// The room the origin column may take: its tab, the file's name as UTF-8, ':' and the number.
+// The room the origin column may take: its tab, the file's name as UTF-8, ':' and the number, or
+// '#' and an event's UID.
 qsizetype originSize(const ItemOrigin& origin)
 {
-    return 1 + 3 * origin.file.size() + 1 + 12;
+    return 1 + 3 * origin.file.size() + 1 + 12 +
+           (origin.kind == OriginKind::Event ? 3 * origin.line.size() : 0);
 }
 
 char* writeOrigin(char* p, const ItemOrigin& origin)
 {
     *p++ = '\t';
+    if (origin.kind == OriginKind::Event) {
+        p = writeUtf8(p, origin.file);
+        *p++ = '#';
+        return writeUtf8(p, origin.line);
+    }
     if (origin.kind != OriginKind::Line)
         return p;
     p = writeUtf8(p, origin.file);

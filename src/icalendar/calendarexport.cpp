@@ -2,6 +2,7 @@
 
 #include "appointments/coveringinput.h"
 #include "calendar/dates.h"
+#include "calendarimport/zonenames.h"
 #include "eventuids.h"
 #include "icalwriter.h"
 #include "settings/settings.h"
@@ -31,19 +32,6 @@ QString categoryOf(const TListenItem& item, OriginKind origin)
     if (item.MType.contains(mtSession))
         return QStringLiteral("Zeitraum");
     return {};
-}
-
-// Zone names are words of letters, digits and "_+-" joined by "/" ("America/Port-au-Prince",
-// "Etc/GMT+5"): nothing else is handed on to be looked up as a file of the time zone data.
-bool isZoneName(QByteArrayView id)
-{
-    const auto inWord = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '+' || c == '-';
-    };
-    if (id.isEmpty() || id.startsWith('/') || id.endsWith('/') || id.contains("//"))
-        return false;
-    return std::all_of(id.begin(), id.end(), [&](char c) { return inWord(c) || c == '/'; });
 }
 
 bool isBuiltIn(OriginKind origin)
@@ -132,6 +120,9 @@ std::vector<ChosenItem> itemsToExport(const AppointmentLists& lists, ExportSpan 
     chosen.reserve(items.size());
     for (const TListenItem& item : items) {
         const OriginKind origin = lists.Origins.kindOf(item.Origin);
+        // A calendar read in stays where it came from.
+        if (origin == OriginKind::Event)
+            continue;
         if (builtIns || !isBuiltIn(origin))
             chosen.push_back({&item, origin});
     }

@@ -198,6 +198,8 @@ QString monthCaption(DayNumber selectedDate)
 
 QString originText(const ItemOrigin& origin)
 {
+    if (origin.kind == OriginKind::Event)
+        return QStringLiteral("%1, Termin %2").arg(origin.file, origin.line);
     if (origin.kind != OriginKind::Line)
         return {};
     return QStringLiteral("%1, Zeile %2: %3")

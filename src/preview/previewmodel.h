@@ -55,7 +55,8 @@ PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const Previ
                          const ItemOrigins* origins = nullptr);
 
 // "Pindor.ini, Zeile 12: 26.05.1920%5K3 $5": the file as the evaluation names it, the line
-// number and the line as written; empty for the built-in holidays and clock changes.
+// number and the line as written; "Ferien.ics, Termin 42@schule" for an event of a calendar read
+// in; empty for the built-in holidays and clock changes.
 QString originText(const ItemOrigin& origin);
 
 // "10.00 Uhr: Post abholen": an entry with a time of day as its time line shows it.

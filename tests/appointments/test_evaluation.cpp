@@ -118,6 +118,8 @@ TEST_F(EvaluationTest, UnreadableIncludedFileIsReportedAndTheRestIsRead)
     EXPECT_EQ(lists.ResultList[0].IDat, "Danach");
 }
 
+// A folder named by "LOAD=" is a calendar folder (see test_calendarload), but the program's
+// directory is never read as one for a path left empty.
 TEST_F(EvaluationTest, DirectoriesAreNoFilesToLoadOrUse)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
@@ -128,8 +130,6 @@ TEST_F(EvaluationTest, DirectoriesAreNoFilesToLoadOrUse)
     };
     const Case cases[] = {
         {"LOAD=", "LOAD=" + home},
-        {"LOAD=sub,X", "LOAD=" + home + "sub"},
-        {"LOAD=" + QFile::encodeName(dir.path()), "LOAD=" + home + dir.path()},
         {"USE=", "USE=" + home},
         {"USE=sub", "USE=" + home + "sub"},
     };

@@ -110,10 +110,15 @@ def normalized(text):
     return SEPARATORS.sub(" ", text).strip(" ")
 
 
+# The origin of an item of a calendar read in: the calendar file, '#' and the event's UID.
+CALENDAR_EVENT = re.compile(r"\.ics#", re.IGNORECASE)
+
+
 def items_in_span(output, first, last, with_origin=False, built_ins=True):
     """The items of `items` output from `first` to `last`. With `with_origin` the output has the
     origin column, whose empty value marks the built-in holidays and summer-time changes; those
-    are left out unless `built_ins`."""
+    are left out unless `built_ins`. Events of calendars read in (origin `file.ics#uid`) are never
+    exported, so they are always left out."""
     events = []
     for line in output.decode("utf-8").split("\n"):
         if not line:
@@ -123,6 +128,8 @@ def items_in_span(output, first, last, with_origin=False, built_ins=True):
             line, origin = line.rsplit("\t", 1)
         day, time, _entry, _marks, text = line.split("\t", 4)
         if origin == "" and not built_ins:
+            continue
+        if origin is not None and CALENDAR_EVENT.search(origin):
             continue
         if first <= datetime.date.fromisoformat(day) <= last:
             events.append((day, time, normalized(text)))
@@ -234,10 +241,10 @@ def main():
     calendar = run(base + ["--from", first.isoformat(), "--to", last.isoformat(), "--holidays",
                            "--stamp", "2026-01-01T00:00:00Z", "ics"], env)
     items = run(base + ["--date", first.isoformat(),
-                        "--lookup", str(covering_lookup(first, last)), "items"], env)
+                        "--lookup", str(covering_lookup(first, last)), "--origin", "items"], env)
 
     events, problems = events_of(calendar)
-    compare(events, problems, items_in_span(items, first, last))
+    compare(events, problems, items_in_span(items, first, last, with_origin=True))
     print("%d events from %s to %s match the items" % (len(events), first, last))
 
 
