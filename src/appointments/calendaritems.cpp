@@ -43,7 +43,7 @@ bool appendCalendarItems(const CalendarReading& reading, const CalendarItemLabel
     eventOrigins.reserve(reading.events.size());
     for (const CalendarEvent& event : reading.events) {
         texts.push_back(label.prefix.isEmpty() ? event.text : label.prefix + event.text);
-        eventOrigins.push_back(origins.addEvent(files[event.file], event.uid));
+        eventOrigins.push_back(origins.addEvent(files[event.file], event.uid, event.alarmLead));
     }
     const TMarkTypeSet external = label.external ? TMarkTypeSet(mtExternal) : TMarkTypeSet();
     for (const CalendarDay& day : reading.days) {

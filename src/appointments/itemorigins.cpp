@@ -30,16 +30,28 @@ ItemOrigin ItemOrigins::at(Index index) const
         return {kind, {}, 0, {}};
     const Line& line = lines_[index - FirstLine];
     const File& file = files_[std::size_t(line.file)];
+    if (kind == OriginKind::Event)
+        return {kind, file.path, 0, QStringView(file.text)};
     return {kind, file.path, line.number, QStringView(file.text).sliced(line.offset, line.length)};
 }
 
-ItemOrigins::Index ItemOrigins::addEvent(const QString& relativePath, const QString& uid)
+ItemOrigins::Index ItemOrigins::addEvent(const QString& relativePath, const QString& uid,
+                                         std::optional<int> alarmLead)
 {
     if (lines_.size() >= MostLines)
         return Unknown;
     files_.push_back({relativePath, uid});
-    lines_.push_back({std::int32_t(files_.size() - 1), 0, 0, std::int32_t(uid.size())});
+    lines_.push_back({std::int32_t(files_.size() - 1), 0, alarmLead.value_or(NoAlarm),
+                      std::int32_t(uid.size())});
     return Index(lines_.size() - 1 + FirstLine);
+}
+
+std::optional<int> ItemOrigins::alarmLeadOf(Index index) const
+{
+    if (kindOf(index) != OriginKind::Event)
+        return std::nullopt;
+    const std::int32_t lead = lines_[index - FirstLine].offset;
+    return lead == NoAlarm ? std::nullopt : std::optional<int>(lead);
 }
 
 void ItemOrigins::clear()

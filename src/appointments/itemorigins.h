@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace pindor {
@@ -49,8 +51,11 @@ class ItemOrigins {
         return Index(lines_.size() - 1 + FirstLine);
     }
 
-    // An event of the calendar file `relativePath`, by its UID; Unknown when the table is full.
-    Index addEvent(const QString& relativePath, const QString& uid);
+    // An event of the calendar file `relativePath`, by its UID, with the minutes before its start
+    // its alarm is set to, where it has one; Unknown when the table is full.
+    Index addEvent(const QString& relativePath, const QString& uid, std::optional<int> alarmLead);
+    // The alarm lead of an event's item; empty for every other item.
+    std::optional<int> alarmLeadOf(Index index) const;
 
     ItemOrigin at(Index index) const;
     OriginKind kindOf(Index index) const;
@@ -58,6 +63,7 @@ class ItemOrigins {
 
   private:
     static constexpr Index FirstLine = 3;
+    static constexpr std::int32_t NoAlarm = std::numeric_limits<std::int32_t>::min();
     static constexpr std::size_t MostLines = (std::size_t(1) << OriginBits) - FirstLine;
 
     struct File {
@@ -65,7 +71,8 @@ class ItemOrigins {
         QString text;
     };
     // An appointment file holds far fewer than 2^31 characters (MaxAppointmentFileBytes). An
-    // event is kept as a line of number 0 whose file's text is its UID.
+    // event is kept as a line of number 0 whose file's text is its UID and whose offset is its
+    // alarm lead (NoAlarm for none).
     struct Line {
         std::int32_t file;
         std::int32_t number;

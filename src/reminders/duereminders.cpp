@@ -75,12 +75,17 @@ std::optional<ReminderKind> kindOf(const TListenItem& item, const ItemOrigins& o
 }
 
 // When the item is announced on its day: its time less the lead time (a real span of time,
-// across midnight and across a change of the clock), or the hour for entries without a time.
-QDateTime dueOnTheDay(const TListenItem& item, const ReminderSettings& settings)
+// across midnight and across a change of the clock), or the hour for entries without a time. An
+// event of a calendar read in brings its own lead where its alarm is set relative to its start
+// (within the range of Lead, which the days evaluated around the reminders allow for).
+QDateTime dueOnTheDay(const TListenItem& item, const ReminderSettings& settings,
+                      const ItemOrigins& origins)
 {
+    const int lead = std::clamp(origins.alarmLeadOf(item.Origin).value_or(settings.leadMinutes), 0,
+                                MaxReminderLead);
     if (item.Datum.hasTime())
         return localMoment(item.Datum.day(), item.Datum.minuteOfDay())
-            .addSecs(-qint64(settings.leadMinutes) * SecondsPerMinute);
+            .addSecs(-qint64(lead) * SecondsPerMinute);
     return localMoment(item.Datum.day(), settings.allDayHour * 60);
 }
 
@@ -88,7 +93,11 @@ class ReminderMaker {
   public:
     ReminderMaker(const AppointmentLists& lists, const ReminderSettings& settings,
                   const QDateTime& from, const QDateTime& to)
-        : settings_(settings), sources_(lists.Origins), from_(from), to_(to)
+        : settings_(settings),
+          origins_(lists.Origins),
+          sources_(lists.Origins),
+          from_(from),
+          to_(to)
     {}
 
     // Counts the item's source on its day, in list order, and adds the reminders that fall due.
@@ -97,7 +106,7 @@ class ReminderMaker {
         ItemSources::Source& source = sources_.sourceOf(item);
         const DayNumber day = item.Datum.day();
         const int count = ItemSources::countOnDay(source, day);
-        addIfDue(item, kind, dueOnTheDay(item, settings_), 0, source, count);
+        addIfDue(item, kind, dueOnTheDay(item, settings_, origins_), 0, source, count);
         const bool yearly = item.MType.contains(mtAlways) && !item.MType.contains(mtPublicHoliday);
         if (yearly && settings_.birthdayDays > 0) {
             const int ahead = settings_.birthdayDays;
@@ -146,6 +155,7 @@ class ReminderMaker {
     }
 
     const ReminderSettings& settings_;
+    const ItemOrigins& origins_;
     ItemSources sources_;
     QDateTime from_;
     QDateTime to_;

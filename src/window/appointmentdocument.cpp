@@ -284,6 +284,15 @@ bool AppointmentDocument::createLinkedFile(const QString& path)
     return true;
 }
 
+void AppointmentDocument::linkCalendar(const QString& path)
+{
+    const QString mainFile = QFileInfo(terminFile_).absoluteFilePath();
+    if (!insertFirstLine(mainFile, loadLineFor(QFileInfo(path).absoluteFilePath(), programDir_)))
+        showMessage(u"ErrUpdLoad", {terminFile_});
+    terminFile_ = mainFile;
+    reload();
+}
+
 void AppointmentDocument::openInEditor(const QString& relativeFile)
 {
     // The view stays where the user left it while the file is edited.

@@ -78,6 +78,9 @@ class AppointmentDocument : public QObject {
     // Creates `path` with its first line and links it into the main file with a "load=" line,
     // then re-reads. False when the file could not be created (the message is given).
     bool createLinkedFile(const QString& path);
+    // Links the calendar file `path` into the main file ("LOAD=" line at its top) and re-reads;
+    // a main file that cannot be written is reported with ErrUpdLoad.
+    void linkCalendar(const QString& path);
     // Opens a loaded file (relative to the program's directory) in the desktop's editor and
     // re-reads the files when the editor ends.
     void openInEditor(const QString& relativeFile);

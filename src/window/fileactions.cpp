@@ -1,5 +1,6 @@
 #include "window/fileactions.h"
 
+#include "calendarimport/calendarsource.h"
 #include "messages/messages.h"
 #include "window/appointmentdocument.h"
 
@@ -41,10 +42,19 @@ FileDialogOptions FileActions::calendarFileDialog()
 
 void FileActions::LadenClick()
 {
-    const std::optional<QString> chosen = dialogs_.chooseFile(FOpen);
+    FileDialogOptions options = FOpen;
+    options.nameFilters = {QStringLiteral("Termindateien und Kalender (*.ini *.ics)"),
+                           QStringLiteral("Termindateien (*.ini)"),
+                           QStringLiteral("Kalender (*.ics)"), QStringLiteral("Alle Dateien (*)")};
+    const std::optional<QString> chosen = dialogs_.chooseFile(options);
     if (!chosen)
         return;
-    document_.setMainFile(*chosen);
+    FOpen.directory = QFileInfo(*chosen).absolutePath();
+    // A calendar cannot be a main file: it is read beside the appointments instead.
+    if (isCalendarFileName(*chosen))
+        document_.linkCalendar(*chosen);
+    else
+        document_.setMainFile(*chosen);
     emit filesChanged();
 }
 

@@ -20,7 +20,8 @@ class FileActions : public QObject {
     // `document` and `dialogs` must outlive the actions.
     FileActions(AppointmentDocument& document, FileDialogs& dialogs, QObject* parent = nullptr);
 
-    // "Datei laden": a chosen file becomes the main file.
+    // "Datei laden": a chosen appointment file becomes the main file; a chosen calendar (.ics) is
+    // linked into the main file by a "LOAD=" line at its top.
     void LadenClick();
     // "Neue Datei": a new file, linked into the main file; the dialog opens at the main file.
     void btNeueDateiClick();

@@ -64,7 +64,9 @@ TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)
     const FileDialogOptions& asked = fileDialogs.requests[0].options;
     EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseFile);
     EXPECT_EQ(asked.title, "Pindor-Termindatei bestimmen");
-    EXPECT_EQ(asked.nameFilters, (QStringList{"Termindateien (*.ini)", "Alle Dateien (*)"}));
+    EXPECT_EQ(asked.nameFilters,
+              (QStringList{"Termindateien und Kalender (*.ini *.ics)", "Termindateien (*.ini)",
+                           "Kalender (*.ics)", "Alle Dateien (*)"}));
     EXPECT_EQ(asked.defaultSuffix, "ini");
     EXPECT_EQ(w.document().mainFile(), programDir + "andere/Zweit.ini");
     EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Aus der zweiten Datei"}));
@@ -72,6 +74,25 @@ TEST_F(TTermineFilesTest, LoadingAnotherFileMakesItTheMainFile)
     EXPECT_EQ(w.document().lists().LoadedFiles, QStringList{"andere/Zweit.ini"});
     // The entry form follows: one target, so no list to choose from.
     EXPECT_EQ(w.findChild<QComboBox*>("ctFiles")->currentText(), "andere/Zweit.ini");
+}
+
+TEST_F(TTermineFilesTest, LoadingACalendarLinksItIntoTheMainFile)
+{
+    writeAll(programDir + "Pindor.ini", "10.05.2012! Aus der Hauptdatei\r\n");
+    writeAll(programDir + "Ferien.ics",
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//DE\r\nBEGIN:VEVENT\r\n"
+             "UID:f@schule\r\nDTSTAMP:20120101T000000Z\r\nDTSTART;VALUE=DATE:20120510\r\n"
+             "SUMMARY:Ferientag\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    TTermine& w = open();
+    fileDialogs.answer(programDir + "Ferien.ics");
+
+    child<QPushButton>("Laden")->click();
+
+    EXPECT_EQ(w.document().mainFile(), programDir + "Pindor.ini");
+    EXPECT_EQ(readAll(programDir + "Pindor.ini"),
+              "load=Ferien.ics,Ferien\r\n10.05.2012! Aus der Hauptdatei\r\n");
+    EXPECT_EQ(treeTexts(), (QStringList{"Heute:", "Aus der Hauptdatei", "[Ferien] Ferientag"}));
+    EXPECT_EQ(w.document().lists().LoadedFiles, (QStringList{"Ferien.ics", "Pindor.ini"}));
 }
 
 TEST_F(TTermineFilesTest, CancellingTheLoadDialogChangesNothing)
