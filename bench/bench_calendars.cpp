@@ -17,11 +17,16 @@ namespace {
 
 constexpr int FolderEvents = 2000;
 
-QByteArray startOf(int i, DayNumber day)
+QByteArray dateOf(DayNumber day)
 {
     const YearMonthDay ymd = toYmd(day);
-    const QByteArray date = QByteArray::asprintf("%04d%02d%02d", ymd.year, ymd.month, ymd.day);
-    const QByteArray time = QByteArray::asprintf("T%02d%02d00", 7 + i % 12, (i % 4) * 15);
+    return QString::asprintf("%04d%02d%02d", ymd.year, ymd.month, ymd.day).toLatin1();
+}
+
+QByteArray startOf(int i, DayNumber day)
+{
+    const QByteArray date = dateOf(day);
+    const QByteArray time = QString::asprintf("T%02d%02d00", 7 + i % 12, (i % 4) * 15).toLatin1();
     switch (i % 6) {
         case 0:
             return "DTSTART;TZID=Europe/Berlin:" + date + time + "\r\nDURATION:PT1H\r\n";
@@ -31,10 +36,8 @@ QByteArray startOf(int i, DayNumber day)
         case 3:
             return "DTSTART:" + date + time + "Z\r\nDTEND:" + date + "T230000Z\r\n";
         default:
-            return "DTSTART;VALUE=DATE:" + date + "\r\nDTEND;VALUE=DATE:" +
-                   QByteArray::asprintf("%04d%02d%02d", toYmd(day + 1 + i % 3).year,
-                                        toYmd(day + 1 + i % 3).month, toYmd(day + 1 + i % 3).day) +
-                   "\r\n";
+            return "DTSTART;VALUE=DATE:" + date +
+                   "\r\nDTEND;VALUE=DATE:" + dateOf(day + 1 + i % 3) + "\r\n";
     }
 }
 
