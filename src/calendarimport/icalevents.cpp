@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QTimeZone>
 #include <cstdlib>
 #include <memory>
 #include <unordered_set>
@@ -57,6 +58,44 @@ DayNumber wallDay(const icaltimetype& t)
     return dayNumber(t.year, t.month, t.day);
 }
 
+// A zone of the system's zone data by its name, nullptr when there is none. Kept for the whole
+// program, as libical keeps the zones themselves: a folder of calendars names the same few zones in
+// every file.
+icaltimezone* systemZone(const QByteArray& id)
+{
+    static QHash<QByteArray, icaltimezone*> known;
+    const auto found = known.constFind(id);
+    if (found != known.cend())
+        return *found;
+    icaltimezone* zone = nullptr;
+    if (id == "UTC" || id == "Etc/UTC" || id == "GMT" || id == "Etc/GMT")
+        zone = icaltimezone_get_utc_timezone();
+    else if (icaltimezone* prefixed = icaltimezone_get_builtin_timezone_from_tzid(id.constData()))
+        zone = prefixed;
+    else if (isZoneName(id))
+        zone = icaltimezone_get_builtin_timezone(id.constData());
+    known.insert(id, zone);
+    return zone;
+}
+
+// The zone times are shown in; nullptr when libical does not know it (Qt converts then). The
+// machine's zone is asked for again only when TZ changes.
+icaltimezone* shownZone(const CalendarReadOptions& options)
+{
+    if (options.shownZone.isValid())
+        return systemZone(options.shownZone.id());
+    static QByteArray tz;
+    static icaltimezone* zone = nullptr;
+    static bool asked = false;
+    const QByteArray nowTz = qgetenv("TZ");
+    if (!asked || nowTz != tz) {
+        tz = nowTz;
+        zone = systemZone(QTimeZone::systemTimeZoneId());
+        asked = true;
+    }
+    return zone;
+}
+
 // The zones of one calendar: its own VTIMEZONE components first, then the system's zone data.
 class ZoneLookup {
   public:
@@ -83,11 +122,7 @@ class ZoneLookup {
             if (icaltimezone* own = icalcomponent_get_timezone(calendar_, id.constData()))
                 return own;
         }
-        if (id == "UTC" || id == "Etc/UTC" || id == "GMT" || id == "Etc/GMT")
-            return icaltimezone_get_utc_timezone();
-        if (icaltimezone* prefixed = icaltimezone_get_builtin_timezone_from_tzid(id.constData()))
-            return prefixed;
-        return isZoneName(id) ? icaltimezone_get_builtin_timezone(id.constData()) : nullptr;
+        return systemZone(id);
     }
 
     icalcomponent* calendar_;
@@ -121,7 +156,8 @@ class Expander {
           reading_(reading),
           findings_(findings),
           ordinal_(ordinal),
-          zones_(calendar)
+          zones_(calendar),
+          shownIn_(shownZone(options))
     {}
 
     void readAll()
@@ -201,6 +237,10 @@ class Expander {
             return DateTime::fromDay(wallDay(t)).addMinutes(minutes);
         }
         const qint64 seconds = momentOf(t) + laterSeconds;
+        if (shownIn_) {
+            const icaltimetype local = icaltime_from_timet_with_zone(time_t(seconds), 0, shownIn_);
+            return DateTime::fromDay(wallDay(local), local.hour * 60 + local.minute);
+        }
         const QDateTime moment = options_.shownZone.isValid()
                                      ? QDateTime::fromSecsSinceEpoch(seconds, options_.shownZone)
                                      : QDateTime::fromSecsSinceEpoch(seconds);
@@ -403,6 +443,7 @@ class Expander {
     std::vector<EventFinding>& findings_;
     int& ordinal_;
     ZoneLookup zones_;
+    icaltimezone* shownIn_;
     QHash<QByteArray, Exclusions> overridden_;  // by UID
     QSet<QByteArray> cancelled_;                // UIDs of cancelled series
     std::int32_t eventIndex_ = 0;
