@@ -1,6 +1,7 @@
 // The window with a 10,000-line appointment file: from process start to the end of the first
 // activation, and the rebuild of the views when the track bar moves to another month (with the page
-// faults of each step); the window with the sample file at a large Lookup.
+// faults of each step), and the evaluation of each activation; the window with the sample file at
+// a large Lookup.
 #include "appointmentgenerator.h"
 #include "calendar/dates.h"
 #include "pagefaults.h"
@@ -126,5 +127,32 @@ void BM_TrackBarMonthChange(benchmark::State& state)
     faults.report(state);
 }
 BENCHMARK(BM_TrackBarMonthChange)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// The window is left and activated again: every activation reads the files once more, into the
+// lists of the one before.
+void BM_ActivationReEvaluates(benchmark::State& state)
+{
+    ProgramDir home(10000);
+    ManualClock clock(DateTime::fromDay(dayNumber(2026, 12, 12)));
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    IgnoredUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
+    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, home.path()});
+    window.show();
+    QApplication::processEvents();
+    const bench::PageFaultCounter faults;
+    for (auto _ : state) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&window, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        QApplication::processEvents();
+    }
+    faults.report(state);
+}
+BENCHMARK(BM_ActivationReEvaluates)->Unit(benchmark::kMillisecond);
 
 }  // namespace
