@@ -110,9 +110,9 @@ char* writeOrigin(char* p, const ItemOrigin& origin, QStringEncoder& utf8)
 {
     *p++ = '\t';
     if (origin.kind == OriginKind::Event) {
-        p = writeUtf8(p, origin.file);
+        p = utf8.appendToBuffer(p, origin.file);
         *p++ = '#';
-        return writeUtf8(p, origin.line);
+        return utf8.appendToBuffer(p, origin.line);
     }
     if (origin.kind != OriginKind::Line)
         return p;
