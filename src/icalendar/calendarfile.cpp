@@ -47,10 +47,9 @@ CalendarFileResult failure(const QString& why)
 
 CalendarFileResult writeCalendarFile(const QString& path, const QByteArray& text)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return failure(QStringLiteral("keine gewöhnliche Datei"));
-    if (target.exists() && holdsSameCalendar(path, text))
+    if (const auto refused = refusedAsTarget(path))
+        return failure(*refused);
+    if (QFileInfo::exists(path) && holdsSameCalendar(path, text))
         return {CalendarFileOutcome::Unchanged, {}};
 
     QString why;
