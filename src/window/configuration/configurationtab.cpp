@@ -112,7 +112,7 @@ ConfigurationTab::ConfigurationTab(Sounds& sounds, QWidget* parent)
          {NewDefault, OnlyOne, File, AllowEdit, IcsActive, IcsFile}},
         {QStringLiteral("Feiertage"), HelpTopic::HolidaySettings, {ShowFeasts, FeastsD, FeastsUS}},
         {QStringLiteral("Erinnerungen"),
-         HelpTopic::Configuration,
+         HelpTopic::ReminderSettings,
          {ReminderActive, ReminderLead, ReminderAllDayHour, ReminderBirthdayDays, ReminderHolidays,
           ReminderTray}},
     };

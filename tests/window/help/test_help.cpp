@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolBox>
 #include <QToolButton>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -123,6 +124,18 @@ TEST_F(HelpTest, F1FindsTheNearestContextOfTheVorschauTab)
         pressF1(child<QWidget>(control));
         EXPECT_TRUE(showsHelpAt(anchor));
     }
+}
+
+TEST_F(HelpTest, F1InThePanelErinnerungenShowsItsSection)
+{
+    showPage("pcKonfiguration");
+    QWidget* panel = child<QWidget>("kfPanel3080");
+    child<QToolBox>("kfPanels")->setCurrentWidget(panel);
+    QApplication::processEvents();
+    auto* active = panel->findChild<QCheckBox*>();
+    ASSERT_NE(active, nullptr);
+    pressF1(active);
+    EXPECT_TRUE(showsHelpAt("H3080"));
 }
 
 TEST_F(HelpTest, HelpWithoutANumberSaysSoAndStaysPut)
