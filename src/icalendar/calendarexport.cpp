@@ -4,6 +4,7 @@
 #include "calendar/dates.h"
 #include "eventuids.h"
 #include "icalwriter.h"
+#include "reminders/duereminders.h"
 #include "settings/settings.h"
 
 #include <QHash>
@@ -57,21 +58,55 @@ bool breaksTheLine(char16_t unit)
            unit == 0x2029;
 }
 
+// The moments each item's reminders fall due, for the items of the export in list order.
+class AlarmMoments {
+  public:
+    AlarmMoments(const AppointmentLists& lists, ExportSpan span, const CalendarOptions& options)
+    {
+        // The day before the span tells whether a period starts on its first day.
+        if (options.alarms)
+            announcements_ = announcements(lists, *options.alarms, {span.first - 1, span.last});
+    }
+
+    // The item's announcements; items must be asked for in list order.
+    std::span<const Announcement> of(const TListenItem& item)
+    {
+        while (next_ < announcements_.size() && announcements_[next_].item < &item)
+            ++next_;
+        const std::size_t first = next_;
+        while (next_ < announcements_.size() && announcements_[next_].item == &item)
+            ++next_;
+        return std::span(announcements_).subspan(first, next_ - first);
+    }
+
+  private:
+    std::vector<Announcement> announcements_;
+    std::size_t next_ = 0;
+};
+
 // Writes the events one after the other. Every property line is made by libical; a line whose
 // value recurs (a day, the stamp, a category, the text of a repeating line) is made once.
 class EventWriter {
   public:
-    EventWriter(const ItemOrigins& origins, const CalendarOptions& options, QByteArray timeZoneId)
-        : uids_(origins),
+    EventWriter(const AppointmentLists& lists, ExportSpan span, const CalendarOptions& options,
+                QByteArray timeZoneId)
+        : uids_(lists.Origins),
+          alarms_(lists, span, options),
           timeZoneId_(std::move(timeZoneId)),
           frame_(ical::eventFrame()),
+          alarmFrame_(ical::displayAlarmFrame()),
           stamp_(ical::stampLine(options.stamp))
     {}
+
+    // The UID of the event appended last.
+    const QByteArray& lastUid() const { return lastUid_; }
 
     void append(const TListenItem& item, OriginKind origin, QByteArray& out)
     {
         out += frame_.begin;
-        out += uids_.uidLineFor(item);
+        const QByteArray uidLine = uids_.uidLineFor(item);
+        lastUid_ = EventUids::uidOfLine(uidLine);
+        out += uidLine;
         out += stamp_;
         if (item.Datum.hasTime()) {
             out += cached(timeLines_, item.Datum.minutes, [&] {
@@ -86,10 +121,23 @@ class EventWriter {
         const QString category = categoryOf(item, origin);
         if (!category.isEmpty())
             out += cached(categories_, category, [&] { return ical::categoriesLine(category); });
+        appendAlarms(item, out);
         out += frame_.end;
     }
 
   private:
+    // A VALARM for each announcement of the item; it shows the event's text.
+    void appendAlarms(const TListenItem& item, QByteArray& out)
+    {
+        for (const Announcement& announcement : alarms_.of(item)) {
+            out += alarmFrame_.begin;
+            out += ical::triggerLine(announcement.due);
+            out += cached(descriptions_, item.IDat,
+                          [&] { return ical::descriptionLine(summaryText(item.IDat)); });
+            out += alarmFrame_.end;
+        }
+    }
+
     template <typename Key, typename Make>
     static const QByteArray& cached(QHash<Key, QByteArray>& lines, const Key& key, Make make)
     {
@@ -111,13 +159,17 @@ class EventWriter {
     }
 
     EventUids uids_;
+    AlarmMoments alarms_;
     const QByteArray timeZoneId_;
     const ical::ComponentFrame frame_;
+    const ical::ComponentFrame alarmFrame_;
     const QByteArray stamp_;
+    QByteArray lastUid_;
     QHash<DayNumber, QByteArray> dayLines_;
     QHash<std::int64_t, QByteArray> timeLines_;
     QHash<QString, QByteArray> summaries_;
     QHash<QString, QByteArray> categories_;
+    QHash<QString, QByteArray> descriptions_;
 };
 
 struct ChosenItem {
@@ -199,7 +251,7 @@ QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
     span.last = std::min(span.last, lastExportableDay());
     const std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
     const QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
-    EventWriter events(lists.Origins, options,
+    EventWriter events(lists, span, options,
                        timeZone.isEmpty() ? QByteArray() : options.timeZoneId);
 
     const ical::ComponentFrame calendar = ical::calendarFrame(ProductId, CalendarName);
@@ -213,14 +265,61 @@ QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
     return text;
 }
 
-QByteArray evaluatedCalendar(const EvaluationInput& input, QString terminFile, ExportSpan span,
-                             const CalendarOptions& options, EvaluationEffects& effects)
+std::vector<EventCalendar> eventCalendars(const AppointmentLists& lists, ExportSpan span,
+                                          const CalendarOptions& options)
+{
+    span.last = std::min(span.last, lastExportableDay());
+    const std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
+    const QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
+    EventWriter events(lists, span, options,
+                       timeZone.isEmpty() ? QByteArray() : options.timeZoneId);
+    const ical::ComponentFrame calendar = ical::calendarFrame(ProductId, CalendarName);
+
+    std::vector<EventCalendar> calendars;
+    calendars.reserve(chosen.size());
+    for (const ChosenItem& c : chosen) {
+        // Only a timed event uses the zone.
+        QByteArray text = calendar.begin;
+        if (c.item->Datum.hasTime())
+            text += timeZone;
+        events.append(*c.item, c.origin, text);
+        text += calendar.end;
+        calendars.push_back({events.lastUid(), std::move(text)});
+    }
+    return calendars;
+}
+
+namespace {
+
+// What `make` makes of the result list of `input` evaluated again for `span`.
+template <typename Make>
+auto ofEvaluatedSpan(const EvaluationInput& input, QString terminFile, ExportSpan span,
+                     EvaluationEffects& effects, Make make)
 {
     AppointmentLists lists;
     evaluateMainFile(exportEvaluationInput(input, span), lists, terminFile, effects);
-    QByteArray text = calendarText(lists, span, options);
+    auto made = make(lists);
     ClearLists(lists);
-    return text;
+    return made;
+}
+
+}  // namespace
+
+QByteArray evaluatedCalendar(const EvaluationInput& input, QString terminFile, ExportSpan span,
+                             const CalendarOptions& options, EvaluationEffects& effects)
+{
+    return ofEvaluatedSpan(
+        input, std::move(terminFile), span, effects,
+        [&](const AppointmentLists& lists) { return calendarText(lists, span, options); });
+}
+
+std::vector<EventCalendar> evaluatedEventCalendars(const EvaluationInput& input, QString terminFile,
+                                                   ExportSpan span, const CalendarOptions& options,
+                                                   EvaluationEffects& effects)
+{
+    return ofEvaluatedSpan(
+        input, std::move(terminFile), span, effects,
+        [&](const AppointmentLists& lists) { return eventCalendars(lists, span, options); });
 }
 
 }  // namespace pindor

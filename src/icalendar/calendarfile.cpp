@@ -31,19 +31,24 @@ QByteArray withoutStamps(QByteArrayView text)
     return kept;
 }
 
-bool holdsSameCalendar(const QString& path, const QByteArray& text)
-{
-    // A file much larger than the new calendar cannot hold the same one.
-    const std::optional<QByteArray> old = readRegularFile(path, 2 * text.size() + 4096);
-    return old && withoutStamps(*old) == withoutStamps(text);
-}
-
 CalendarFileResult failure(const QString& why)
 {
     return {CalendarFileOutcome::Failed, why};
 }
 
 }  // namespace
+
+bool sameCalendarButStamps(QByteArrayView a, QByteArrayView b)
+{
+    return a == b || withoutStamps(a) == withoutStamps(b);
+}
+
+bool holdsSameCalendar(const QString& path, const QByteArray& text)
+{
+    // A file much larger than the new calendar cannot hold the same one.
+    const std::optional<QByteArray> old = readRegularFile(path, 2 * text.size() + 4096);
+    return old && sameCalendarButStamps(*old, text);
+}
 
 CalendarFileResult writeCalendarFile(const QString& path, const QByteArray& text)
 {
