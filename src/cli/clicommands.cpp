@@ -148,8 +148,23 @@ QDateTime stampOf(const CliOptions& options, const Clock& clock)
     return QDateTime(now.toQDate(), QTime(now.hour(), now.minute())).toUTC();
 }
 
+// `ics --folder`: the events published into a calendar folder, each with its reminders unless
+// --alarms or the setting says otherwise.
+int publishFolder(const CliRun& run, CalendarExport request)
+{
+    const Settings& settings = run.profile.settings;
+    if (run.options.alarms.value_or(settings.iCalendar.folder.alarms))
+        request.options.alarms = settings.reminders;
+    const PublishedFolder published =
+        publishCalendarFolder(request, run.options.folder, run.effects);
+    if (!published.failed())
+        return 0;
+    run.effects.message(published.failure());
+    return 1;
+}
+
 // `ics`: the days from --from (default today) to --to (default Lookup months later), written to
-// stdout or into the file.
+// stdout, into the file or into the calendar folder.
 int runIcs(const CliRun& run)
 {
     const CliOptions& options = run.options;
@@ -165,6 +180,8 @@ int runIcs(const CliRun& run)
     const CalendarExport request{
         run.input, run.profile.mainFile(), span,
         CalendarOptions{options.holidays, stampOf(options, run.clock), localTimeZoneId()}};
+    if (!options.folder.isEmpty())
+        return publishFolder(run, request);
     const ExportedCalendar calendar = exportCalendar(request, options.output, run.effects);
     if (options.output.isEmpty()) {
         run.out.flush();

@@ -177,6 +177,18 @@ const OptionEntry Options[] = {
          return QString();
      },
      OptionUse::IcsOnly},
+    {"folder", "DIR",
+     "ics: a calendar folder to publish into, one file per event (instead of --output)",
+     [](CliOptions& o, const QString&, const QString& v) {
+         o.folder = v;
+         return QString();
+     },
+     OptionUse::IcsOnly},
+    {"alarms", "0|1", "ics --folder: each event with its reminders (default: the setting Alarms)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.alarms, n, v, parseFlag);
+     },
+     OptionUse::IcsOnly},
     {"holidays", nullptr, "ics: the built-in holidays and summer-time changes too",
      [](CliOptions& o, const QString&, const QString&) {
          o.holidays = true;
@@ -291,6 +303,10 @@ QString checkOptionsFitFormat(const QCommandLineParser& parser, const CliOptions
             return QStringLiteral("ics takes --from and --to as YYYY-MM-DD");
         if (options.from && options.to && *options.to < *options.from)
             return QStringLiteral("--to must not be before --from");
+        if (!options.folder.isEmpty() && parser.isSet(QStringLiteral("output")))
+            return QStringLiteral("--folder and --output do not go together");
+        if (options.folder.isEmpty() && options.alarms)
+            return QStringLiteral("--alarms goes with --folder only");
     }
     for (const OptionEntry& entry : Options) {
         if (parser.isSet(QLatin1StringView(entry.name)) && !optionFits(entry.use, options.format))
@@ -377,7 +393,7 @@ QString cliHelp()
         column(QStringLiteral("PINDOR_TODAY"), "YYYY-MM-DD: today's date instead of the system's");
     text += QStringLiteral(
         "\nExit status: 0 when the evaluation ran (missing files are messages), "
-        "1 when ics cannot write its file (the old file stays), 2 for a usage error.\n"
+        "1 when ics cannot write its file or folder (the old files stay), 2 for a usage error.\n"
         "check ends with 1 when it lists lines not understood, with 0 when there are none.\n");
     return text;
 }

@@ -37,7 +37,9 @@ struct CliOptions {
     // Only with `ics`:
     std::optional<DayNumber> from;
     std::optional<DayNumber> to;
-    QString output;  // empty: stdout
+    QString output;              // empty: stdout
+    QString folder;              // a calendar folder to publish into instead; empty: none
+    std::optional<bool> alarms;  // with --folder: the events' reminders (default: the setting)
     bool holidays = false;
     std::optional<QDateTime> stamp;  // DTSTAMP, UTC
     // With `due`: --from and --to as moments of local time.

@@ -3,6 +3,7 @@
 #include "profile/evaluationsetup.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace pindor {
 
@@ -14,10 +15,31 @@ CalendarExport lookupExport(const Settings& settings, const QString& programDir,
             CalendarOptions{false, stamp, localTimeZoneId()}};
 }
 
+namespace {
+
+// How far ahead the kept calendar folder reaches at most.
+constexpr int KeptFolderMonths = 24;
+
+}  // namespace
+
+CalendarExport keptFolderExport(const Settings& settings, const QString& programDir,
+                                const QString& mainFile, DayNumber today, const QDateTime& stamp)
+{
+    CalendarExport request = lookupExport(settings, programDir, mainFile, today, stamp);
+    request.span = defaultExportSpan(today, std::min(settings.Lookup, KeptFolderMonths));
+    if (settings.iCalendar.folder.alarms)
+        request.options.alarms = settings.reminders;
+    return request;
+}
+
+CatalogueMessage calendarWriteFailure(const QString& path, const QString& why)
+{
+    return catalogueMessage(u"ErrIcsFile", {QDir::toNativeSeparators(path), why});
+}
+
 CatalogueMessage ExportedCalendar::failure() const
 {
-    return catalogueMessage(u"ErrIcsFile",
-                            {QDir::toNativeSeparators(path), file ? file->error : QString()});
+    return calendarWriteFailure(path, file ? file->error : QString());
 }
 
 ExportedCalendar exportCalendar(const CalendarExport& request, const QString& path,
@@ -30,6 +52,14 @@ ExportedCalendar exportCalendar(const CalendarExport& request, const QString& pa
     if (!path.isEmpty())
         exported.file = writeCalendarFile(path, exported.text);
     return exported;
+}
+
+PublishedFolder publishCalendarFolder(const CalendarExport& request, const QString& folder,
+                                      EvaluationEffects& effects)
+{
+    const std::vector<EventCalendar> events = evaluatedEventCalendars(
+        request.input, request.mainFile, request.span, request.options, effects);
+    return {folder, writeCalendarFolder(folder, events)};
 }
 
 }  // namespace pindor

@@ -358,8 +358,13 @@ void AppointmentDocument::updateCalendarFile()
 {
     // Every activation evaluates: the same failure is told once, not at every return to the
     // window.
-    if (const auto failure = calendarFile_.update(settings_, programDir_, terminFile_,
-                                                  clock_.today(), clock_.moment().toUTC()))
+    const DayNumber today = clock_.today();
+    const QDateTime stamp = clock_.moment().toUTC();
+    if (const auto failure =
+            calendarFile_.update(settings_, programDir_, terminFile_, today, stamp))
+        emit message(*failure);
+    if (const auto failure =
+            calendarFolder_.update(settings_, programDir_, terminFile_, today, stamp))
         emit message(*failure);
 }
 

@@ -4,6 +4,7 @@
 #include "astro/sunrise.h"
 #include "profile/evaluationsetup.h"
 #include "profile/keptcalendar.h"
+#include "profile/keptcalendarfolder.h"
 #include "settings/settings.h"
 #include "settings/settingstable.h"
 #include "settings/settingswriter.h"
@@ -154,6 +155,7 @@ class AppointmentDocument : public QObject {
     bool liveReread_ = false;
     FilesWatch filesWatch_;
     KeptCalendarFile calendarFile_;
+    KeptCalendarFolder calendarFolder_;
 };
 
 }  // namespace pindor

@@ -74,6 +74,11 @@ void FileActions::chooseSettingFile(SettingKey key)
         options.directory = document_.programDir();
         options.confirmOverwrite = false;  // the file is the program's to rewrite
         chosen = dialogs_.chooseNewFile(options);
+    } else if (key == SettingKey::IcsFolder) {
+        FileDialogOptions options;
+        options.title = QStringLiteral("Kalenderordner w\u00e4hlen");
+        options.directory = document_.programDir();
+        chosen = dialogs_.chooseFolder(options);
     }
     if (chosen)
         emit settingFileChosen(key, relativeToProgramDir(*chosen, document_.programDir()));

@@ -343,9 +343,12 @@ TEST_F(SettingsWriterTest, FullDiskLeavesTheFileAsItWas)
             runWithFileSizeLimit(limit, [&] { return saveSettings(path, freshForm()).written; }),
             false);
         EXPECT_EQ(readAll(path), before);
-        EXPECT_EQ(runWithFileSizeLimit(
-                      limit, [&] { return writeWindowGeometry(path, {640, 520}, QPoint(100, 50)); }),
-                  false);
+        EXPECT_EQ(
+            runWithFileSizeLimit(limit,
+                                 [&] {
+                                     return writeWindowGeometry(path, {640, 520}, QPoint(100, 50));
+                                 }),
+            false);
         EXPECT_EQ(readAll(path), before);
         EXPECT_EQ(runWithFileSizeLimit(limit,
                                        [&] { return passOnceGate(path, dayNumber(2026, 12, 13)); }),
