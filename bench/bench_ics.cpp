@@ -41,7 +41,7 @@ void BM_CalendarText(benchmark::State& state)
     evaluateMainFile(exportEvaluationInput(input, TwelveMonths), lists, terminFile, ignored);
 
     const CalendarOptions options{true, QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC),
-                                  "Europe/Berlin"};
+                                  "Europe/Berlin", std::nullopt};
     qsizetype bytes = 0;
     for (auto _ : state) {
         const QByteArray text = calendarText(lists, TwelveMonths, options);

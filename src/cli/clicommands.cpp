@@ -177,9 +177,9 @@ int runIcs(const CliRun& run)
                 << isoDate(span.first) << '\n';
         return 2;
     }
-    const CalendarExport request{
-        run.input, run.profile.mainFile(), span,
-        CalendarOptions{options.holidays, stampOf(options, run.clock), localTimeZoneId()}};
+    const CalendarExport request{run.input, run.profile.mainFile(), span,
+                                 CalendarOptions{options.holidays, stampOf(options, run.clock),
+                                                 localTimeZoneId(), std::nullopt}};
     if (!options.folder.isEmpty())
         return publishFolder(run, request);
     const ExportedCalendar calendar = exportCalendar(request, options.output, run.effects);

@@ -12,7 +12,7 @@ CalendarExport lookupExport(const Settings& settings, const QString& programDir,
 {
     return {evaluationInput(settings, programDir, today, today), mainFile,
             defaultExportSpan(today, settings.Lookup),
-            CalendarOptions{false, stamp, localTimeZoneId()}};
+            CalendarOptions{false, stamp, localTimeZoneId(), std::nullopt}};
 }
 
 namespace {

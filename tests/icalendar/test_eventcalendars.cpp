@@ -81,7 +81,7 @@ TEST(EventCalendars, EachEventIsACompleteCalendarWithTheZoneItUses)
     ExportFiles files;
     files.write("Pindor.ini", "14.12.2026! Zahnarzt&time=10:00\r\n15.12.2026! Post abholen\r\n");
     const ExportSpan span{dayNumber(2026, 12, 1), dayNumber(2026, 12, 31)};
-    const CalendarOptions options{false, MadeAt, "Europe/Berlin"};
+    const CalendarOptions options{false, MadeAt, "Europe/Berlin", std::nullopt};
 
     const std::vector<EventCalendar> events = eventsOf(files, span, options);
     const QByteArray whole = calendarText(files.evaluate(span), span, options);

@@ -278,6 +278,30 @@ TEST(AppointmentDocument, CalendarFileOfTheSettingsIsRewrittenAfterEachEvaluatio
     EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
 }
 
+TEST(AppointmentDocument, CalendarFolderOfTheSettingsIsPublishedAfterEachEvaluation)
+{
+    DocumentUnderTest d(TwoFiles);
+    writeAll(d.programDir + "PDRStart.ini",
+             "[Start]\r\nShowFeasts=0\r\n[iCalendar]\r\nFolderActive=1\r\nFolder=Kalender\r\n");
+    writeAll(d.programDir + "Kalender", "eine Datei");
+    d.document->loadSettings();
+    d.document->activate();
+    // A file where the folder should be: told once, not again at the next activation.
+    d.document->activate();
+    EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
+
+    ASSERT_TRUE(QFile::remove(d.programDir + "Kalender"));
+    d.document->activate();
+    const QStringList files = QDir(d.programDir + "Kalender").entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 2) << files.join(u' ').toStdString();
+    QByteArray all;
+    for (const QString& name : files)
+        all += testing_support::readAll(d.programDir + "Kalender/" + name);
+    EXPECT_TRUE(all.contains("SUMMARY:Heute\r\n"));
+    EXPECT_TRUE(all.contains("SUMMARY:Morgen\r\n"));
+    EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
+}
+
 TEST(AppointmentDocument, CalendarFileIsNotWrittenWhileTheSettingIsOff)
 {
     DocumentUnderTest d(TwoFiles);

@@ -119,6 +119,8 @@ TEST_F(ConfigurationPageTest, FileButtonsReportTheirKey)
         {"kfIcsFileButton", IcsFile, "kfIcsFile", Press::Click},
         {"kfDFileButton", File, "kfDFile", Press::Space},
         {"kfIcsFileButton", IcsFile, "kfIcsFile", Press::Space},
+        {"kfIcsFolderButton", IcsFolder, "kfIcsFolder", Press::Click},
+        {"kfIcsFolderButton", IcsFolder, "kfIcsFolder", Press::Space},
     };
     openPanel(QStringLiteral("Termine"));
     for (const auto& c : cases) {
@@ -220,6 +222,7 @@ TEST_F(ConfigurationPageTest, TypedFieldsAreReadAsTyped)
     } cases[] = {
         {"Termine", "kfDFile", File, "Termine/Firma.ini", 0},
         {"Termine", "kfIcsFile", IcsFile, "kalender.ics", 0},
+        {"Termine", "kfIcsFolder", IcsFolder, "Kalender/pindor", 0},
         {"Vorschauliste", "kfFontSize", Fontsize, "12", 0},
         {"Vorschauliste", "kfFontSize", Fontsize, "2000", 1},
         {"Erinnerungen", "kfReminderLead", ReminderLead, "15", 0},
