@@ -55,6 +55,17 @@ CalendarFolderResult publish(const AppointmentLists& lists, const QString& folde
                                eventCalendars(lists, TwelveMonths, publishedOptions(stamp)));
 }
 
+// The events with their reminders, each a calendar of its own, without the folder.
+void BM_EventCalendars(benchmark::State& state)
+{
+    EvaluatedFile file;
+    std::size_t events = 0;
+    for (auto _ : state)
+        events = eventCalendars(file.lists, TwelveMonths, publishedOptions(Stamp)).size();
+    state.counters["events"] = double(events);
+}
+BENCHMARK(BM_EventCalendars)->Unit(benchmark::kMillisecond);
+
 void BM_PublishIntoEmptyFolder(benchmark::State& state)
 {
     EvaluatedFile file;

@@ -14,22 +14,29 @@ bool isStampLine(QByteArrayView line)
     return line.startsWith("DTSTAMP:") || line.startsWith("DTSTAMP;");
 }
 
-// The calendar without its DTSTAMP lines.
-QByteArray withoutStamps(QByteArrayView text)
-{
-    QByteArray kept;
-    kept.reserve(text.size());
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        end = end < 0 ? text.size() : end + 1;
-        const QByteArrayView line = text.sliced(start, end - start);
-        if (!isStampLine(line))
-            kept += line;
-        start = end;
+// Reads a calendar line by line, passing over the DTSTAMP lines.
+class LinesWithoutStamps {
+  public:
+    explicit LinesWithoutStamps(QByteArrayView text) : text_(text) {}
+
+    // The next line with its line end; empty at the end of the text.
+    QByteArrayView next()
+    {
+        while (start_ < text_.size()) {
+            qsizetype end = text_.indexOf('\n', start_);
+            end = end < 0 ? text_.size() : end + 1;
+            const QByteArrayView line = text_.sliced(start_, end - start_);
+            start_ = end;
+            if (!isStampLine(line))
+                return line;
+        }
+        return {};
     }
-    return kept;
-}
+
+  private:
+    QByteArrayView text_;
+    qsizetype start_ = 0;
+};
 
 CalendarFileResult failure(const QString& why)
 {
@@ -40,7 +47,17 @@ CalendarFileResult failure(const QString& why)
 
 bool sameCalendarButStamps(QByteArrayView a, QByteArrayView b)
 {
-    return a == b || withoutStamps(a) == withoutStamps(b);
+    if (a == b)
+        return true;
+    LinesWithoutStamps linesOfA(a);
+    LinesWithoutStamps linesOfB(b);
+    for (;;) {
+        const QByteArrayView lineOfA = linesOfA.next();
+        if (lineOfA != linesOfB.next())
+            return false;
+        if (lineOfA.isEmpty())
+            return true;
+    }
 }
 
 bool holdsSameCalendar(const QString& path, const QByteArray& text)

@@ -4,6 +4,7 @@
 #include "appointments/itemsources.h"
 #include "calendar/dates.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <optional>
@@ -74,14 +75,32 @@ std::optional<ReminderKind> kindOf(const TListenItem& item, const ItemOrigins& o
     return item.MType.contains(mtAlways) ? ReminderKind::Birthday : ReminderKind::AllDay;
 }
 
+// The moments of local days and times as UTC moments, each worked out once: a conversion of local
+// time asks the system's zone data, and thousands of items share a few hundred days and times.
+class LocalMoments {
+  public:
+    QDateTime at(DayNumber day, int minuteOfDay)
+    {
+        const qint64 key = qint64(day) * DateTime::MinutesPerDay + minuteOfDay;
+        auto found = moments_.constFind(key);
+        if (found == moments_.constEnd())
+            found = moments_.insert(key, localMoment(day, minuteOfDay).toUTC());
+        return *found;
+    }
+
+  private:
+    QHash<qint64, QDateTime> moments_;
+};
+
 // When the item is announced on its day: its time less the lead time (a real span of time,
 // across midnight and across a change of the clock), or the hour for entries without a time.
-QDateTime dueOnTheDay(const TListenItem& item, const ReminderSettings& settings)
+QDateTime dueOnTheDay(const TListenItem& item, const ReminderSettings& settings,
+                      LocalMoments& moments)
 {
     if (item.Datum.hasTime())
-        return localMoment(item.Datum.day(), item.Datum.minuteOfDay())
+        return moments.at(item.Datum.day(), item.Datum.minuteOfDay())
             .addSecs(-qint64(settings.leadMinutes) * SecondsPerMinute);
-    return localMoment(item.Datum.day(), settings.allDayHour * 60);
+    return moments.at(item.Datum.day(), settings.allDayHour * 60);
 }
 
 // Turns the announcements that fall due in [from, to) into reminders, each with the id it keeps
@@ -89,7 +108,7 @@ QDateTime dueOnTheDay(const TListenItem& item, const ReminderSettings& settings)
 class ReminderMaker {
   public:
     ReminderMaker(const AppointmentLists& lists, const QDateTime& from, const QDateTime& to)
-        : sources_(lists.Origins), from_(from), to_(to)
+        : sources_(lists.Origins), from_(from.toUTC()), to_(to.toUTC())
     {}
 
     // Announcements come in list order; each item's source is counted on its day once.
@@ -104,7 +123,7 @@ class ReminderMaker {
         if (announcement.due < from_ || !(announcement.due < to_))
             return;
         Reminder reminder;
-        reminder.due = announcement.due;
+        reminder.due = announcement.due.toLocalTime();
         reminder.date = item.Datum.day();
         reminder.minuteOfDay = item.Datum.hasTime() ? item.Datum.minuteOfDay() : -1;
         reminder.kind = announcement.kind;
@@ -148,13 +167,13 @@ class ReminderMaker {
 
 // The announcements of one item of the kind it is announced as.
 void announce(const TListenItem& item, ReminderKind kind, const ReminderSettings& settings,
-              std::vector<Announcement>& out)
+              LocalMoments& moments, std::vector<Announcement>& out)
 {
-    out.push_back({&item, dueOnTheDay(item, settings), kind, 0});
+    out.push_back({&item, dueOnTheDay(item, settings, moments), kind, 0});
     const bool yearly = item.MType.contains(mtAlways) && !item.MType.contains(mtPublicHoliday);
     if (yearly && settings.birthdayDays > 0) {
         const int ahead = settings.birthdayDays;
-        out.push_back({&item, localMoment(item.Datum.day() - ahead, settings.allDayHour * 60),
+        out.push_back({&item, moments.at(item.Datum.day() - ahead, settings.allDayHour * 60),
                        ReminderKind::Birthday, ahead});
     }
 }
@@ -192,9 +211,10 @@ std::vector<Announcement> announcements(const AppointmentLists& lists,
     }
     std::vector<Announcement> all;
     all.reserve(items.size());
+    LocalMoments moments;
     for (const TListenItem& item : items) {
         if (const auto kind = kindOf(item, lists.Origins, settings, periods))
-            announce(item, *kind, settings, all);
+            announce(item, *kind, settings, moments, all);
     }
     return all;
 }

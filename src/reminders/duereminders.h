@@ -42,7 +42,7 @@ struct ReminderDays {
 // One announcement of an item of the result list, whenever it falls due.
 struct Announcement {
     const TListenItem* item = nullptr;
-    QDateTime due;  // local time
+    QDateTime due;  // in UTC
     ReminderKind kind = ReminderKind::AllDay;
     int daysAhead = 0;  // a birthday or anniversary announced this many days before its day
 };
