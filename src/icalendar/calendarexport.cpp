@@ -245,46 +245,58 @@ QString summaryText(const QString& itemText)
     return text.trimmed();
 }
 
-QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
+namespace {
+
+// What an export is made of: the items of its span, the VTIMEZONE their times need (empty for
+// none), the writer of their events and the calendar's frame.
+struct ExportParts {
+    std::vector<ChosenItem> chosen;
+    QByteArray timeZone;
+    EventWriter events;
+    ical::ComponentFrame calendar;
+};
+
+ExportParts exportParts(const AppointmentLists& lists, ExportSpan span,
                         const CalendarOptions& options)
 {
     span.last = std::min(span.last, lastExportableDay());
-    const std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
-    const QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
-    EventWriter events(lists, span, options,
-                       timeZone.isEmpty() ? QByteArray() : options.timeZoneId);
+    std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
+    QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
+    const QByteArray zoneId = timeZone.isEmpty() ? QByteArray() : options.timeZoneId;
+    return {std::move(chosen), std::move(timeZone), EventWriter(lists, span, options, zoneId),
+            ical::calendarFrame(ProductId, CalendarName)};
+}
 
-    const ical::ComponentFrame calendar = ical::calendarFrame(ProductId, CalendarName);
-    QByteArray text = calendar.begin + timeZone;
+}  // namespace
+
+QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
+                        const CalendarOptions& options)
+{
+    ExportParts parts = exportParts(lists, span, options);
+    QByteArray text = parts.calendar.begin + parts.timeZone;
     // Most events take two to three hundred bytes; a calendar larger than the reserve grows.
     constexpr qsizetype MostReserved = 64 * 1024 * 1024;
-    text.reserve(std::min(MostReserved, qsizetype(chosen.size()) * 256 + 4096));
-    for (const ChosenItem& c : chosen)
-        events.append(*c.item, c.origin, text);
-    text += calendar.end;
+    text.reserve(std::min(MostReserved, qsizetype(parts.chosen.size()) * 256 + 4096));
+    for (const ChosenItem& c : parts.chosen)
+        parts.events.append(*c.item, c.origin, text);
+    text += parts.calendar.end;
     return text;
 }
 
 std::vector<EventCalendar> eventCalendars(const AppointmentLists& lists, ExportSpan span,
                                           const CalendarOptions& options)
 {
-    span.last = std::min(span.last, lastExportableDay());
-    const std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
-    const QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
-    EventWriter events(lists, span, options,
-                       timeZone.isEmpty() ? QByteArray() : options.timeZoneId);
-    const ical::ComponentFrame calendar = ical::calendarFrame(ProductId, CalendarName);
-
+    ExportParts parts = exportParts(lists, span, options);
     std::vector<EventCalendar> calendars;
-    calendars.reserve(chosen.size());
-    for (const ChosenItem& c : chosen) {
+    calendars.reserve(parts.chosen.size());
+    for (const ChosenItem& c : parts.chosen) {
         // Only a timed event uses the zone.
-        QByteArray text = calendar.begin;
+        QByteArray text = parts.calendar.begin;
         if (c.item->Datum.hasTime())
-            text += timeZone;
-        events.append(*c.item, c.origin, text);
-        text += calendar.end;
-        calendars.push_back({events.lastUid(), std::move(text)});
+            text += parts.timeZone;
+        parts.events.append(*c.item, c.origin, text);
+        text += parts.calendar.end;
+        calendars.push_back({parts.events.lastUid(), std::move(text)});
     }
     return calendars;
 }

@@ -19,15 +19,9 @@ std::optional<CatalogueMessage> KeptCalendarFolder::update(const Settings& setti
     EvaluationEffects silent;
     const PublishedFolder published = publishCalendarFolder(
         keptFolderExport(settings, programDir, terminFile, today, stamp), path, silent);
-    if (!published.failed()) {
-        lastFailure_.clear();
-        return std::nullopt;
-    }
-    const QString failure = path + u'\n' + published.result.error;
-    if (failure == lastFailure_)
-        return std::nullopt;
-    lastFailure_ = failure;
-    return published.failure();
+    if (!published.failed())
+        return failures_.tell(std::nullopt, {});
+    return failures_.tell(published.failure(), path + u'\n' + published.result.error);
 }
 
 }  // namespace pindor

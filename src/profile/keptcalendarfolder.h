@@ -2,6 +2,7 @@
 
 #include "calendar/datetime.h"
 #include "messages/messages.h"
+#include "profile/keptcalendar.h"
 #include "settings/settings.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ class KeptCalendarFolder {
                                            const QDateTime& stamp);
 
   private:
-    QString lastFailure_;
+    FailureToldOnce failures_;
 };
 
 }  // namespace pindor
