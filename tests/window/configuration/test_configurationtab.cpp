@@ -397,6 +397,20 @@ TEST_F(ConfigurationTabTest, TheChosenFileIsShownRelativeToTheProgramDirectory)
     EXPECT_EQ(child<QLineEdit>("kfDFile")->text(), QStringLiteral("../Termine/privat.ini"));
 }
 
+TEST_F(ConfigurationTabTest, TheCalendarFolderIsChosenAsAFolderRelativeToTheProgramDirectory)
+{
+    open();
+    openConfiguration();
+    openPanel(QStringLiteral("Termine"));
+    fileDialogs.answer(QDir(programDir).absoluteFilePath(QStringLiteral("Kalender/pindor")));
+    click("kfIcsFolderButton");
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseFolder);
+    EXPECT_EQ(fileDialogs.requests[0].options.directory, w.document().programDir());
+    EXPECT_EQ(child<QLineEdit>("kfIcsFolder")->text(), QStringLiteral("Kalender/pindor"));
+    EXPECT_EQ(stored(SectionICalendar, u"Folder"), std::nullopt);  // not before a save
+}
+
 TEST_F(ConfigurationTabTest, TypedCoordinatesAreStoredAsTheyWereMeant)
 {
     struct Case {
