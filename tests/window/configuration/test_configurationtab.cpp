@@ -399,7 +399,7 @@ TEST_F(ConfigurationTabTest, TheChosenFileIsShownRelativeToTheProgramDirectory)
 
 TEST_F(ConfigurationTabTest, TheCalendarFolderIsChosenAsAFolderRelativeToTheProgramDirectory)
 {
-    open();
+    TTermine& w = open();
     openConfiguration();
     openPanel(QStringLiteral("Termine"));
     fileDialogs.answer(QDir(programDir).absoluteFilePath(QStringLiteral("Kalender/pindor")));
