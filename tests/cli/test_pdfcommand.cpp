@@ -2,16 +2,15 @@
 // page read back with poppler's pdftotext, each day's number, entries and holidays found in the
 // day's cell by their position, the crowded day summarised, the long text kept in its cell; the
 // page count of a year; a file that cannot be written reported while the old one stays.
+#include "support/clirun.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <QDate>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <csignal>
 #include <map>
 
 using namespace pindor::testing_support;
@@ -19,12 +18,6 @@ using namespace pindor::testing_support;
 namespace {
 
 const QString FixtureHome = QStringLiteral(PINDOR_TEST_DATA "/print");
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // A word of the page and where pdftotext found it, in points from the top-left corner.
 struct Word {
@@ -116,21 +109,11 @@ class PdfCommandTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(out.isValid()); }
 
-    // pindor-cli on the fixture; `limitFileSize` lets no file grow beyond 64 bytes.
-    static CliRun run(QStringList args, bool limitFileSize = false)
+    // pindor-cli on the fixture.
+    static CliRun run(const QStringList& args, bool limitFileSize = false)
     {
-        args = QStringList{"--home", FixtureHome, "--today", "2026-05-10"} + args;
-        QProcess cli;
-        if (limitFileSize) {
-            cli.setChildProcessModifier([] {
-                const rlimit limit{64, RLIM_INFINITY};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-                std::signal(SIGXFSZ, SIG_DFL);
-            });
-        }
-        cli.start(QStringLiteral(PINDOR_CLI), args);
-        EXPECT_TRUE(cli.waitForFinished(60000));
-        return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+        return runPindorCli(QStringList{"--home", FixtureHome, "--today", "2026-05-10"} + args,
+                            limitFileSize);
     }
 
     QString writeMonth()
@@ -253,17 +236,8 @@ TEST_F(PdfCommandTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     const QString old = out.filePath("Alt.pdf");
     writeAll(old, "%PDF-alt");
     ASSERT_TRUE(QDir(out.path()).mkdir("Ordner.pdf"));
-    struct Case {
-        const char* why;
-        QString path;
-        bool limitFileSize;
-    };
-    const Case cases[] = {
-        {"no such folder", out.filePath("fehlt/Mai.pdf"), false},
-        {"a folder", out.filePath("Ordner.pdf"), false},
-        {"the file size limit", old, true},
-    };
-    for (const Case& c : cases) {
+    for (const UnwritableOutput& c :
+         unwritableOutputs(out.filePath("fehlt/Mai.pdf"), out.filePath("Ordner.pdf"), old)) {
         SCOPED_TRACE(c.why);
         const CliRun result = run({"--output", c.path, "pdf"}, c.limitFileSize);
         EXPECT_EQ(result.exitCode, 1);
