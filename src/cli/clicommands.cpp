@@ -2,12 +2,15 @@
 
 #include "duecommand.h"
 #include "itemsprinter.h"
+#include "monthprinter.h"
 
 #include "astro/suntimes.h"
 #include "calendar/dates.h"
 #include "icalendar/calendarexport.h"
 #include "messages/messages.h"
 #include "preview/previewmodel.h"
+#include "print/pdffile.h"
+#include "print/printjob.h"
 #include "profile/exportcalendar.h"
 #include "profile/programprofile.h"
 #include "system/clock.h"
@@ -202,6 +205,50 @@ int runDue(const CliRun& run)
     return 0;
 }
 
+// The pages of `pdf` and `month`, from an evaluation that holds every day they show.
+PrintJob printedPages(const CliRun& run, const PrintRequest& request)
+{
+    AppointmentLists lists;
+    evaluate(run, inputForPrint(run.input, request), lists);
+    return buildPrintJob(lists.ResultList, request, printColors(run.profile.settings));
+}
+
+PrintRequest requestOf(const CliRun& run)
+{
+    PrintRequest request;
+    request.kind = run.options.list ? PrintKind::List : PrintKind::Month;
+    request.date = run.input.selectedDate;
+    request.months = run.options.months;
+    request.preview = run.profile.settings.Preview;
+    request.today = run.input.today;
+    return request;
+}
+
+// `pdf`: the month pages or the list, written into the file in one step.
+int runPdf(const CliRun& run)
+{
+    if (!run.surroundings.pdf) {
+        run.err << "pindor-cli: no PDF painter in this program\n";
+        return 1;
+    }
+    const PrintJob job = printedPages(run, requestOf(run));
+    if (const auto failure = writePdfFile(run.options.output, run.surroundings.pdf->pdf(job))) {
+        run.effects.message(*failure);
+        return 1;
+    }
+    return 0;
+}
+
+// `month`: the month of the selected date as a calendar, then its days.
+int runMonth(const CliRun& run)
+{
+    PrintRequest request = requestOf(run);
+    request.kind = PrintKind::Month;
+    const PrintJob job = printedPages(run, request);
+    printMonth(job.months.front(), run.surroundings.colour, run.out);
+    return 0;
+}
+
 constexpr std::array Commands{
     CliCommand{"list", CliFormat::List,
                "the preview tree as text, then the status line (the default)", runList},
@@ -225,6 +272,14 @@ constexpr std::array Commands{
                "included): YYYY-MM-DD HH:MM, kind (timed, allday, birthday, holiday, "
                "clockchange), text",
                runDue},
+    CliCommand{"pdf", CliFormat::Pdf,
+               "the month of --date (or --months N months, one page each, or with --list the "
+               "preview as a list) as a PDF file, written to --output",
+               runPdf},
+    CliCommand{"month", CliFormat::Month,
+               "the month of --date as a calendar of weeks (Mo-So, ISO weeks), then its days with "
+               "holidays and entries",
+               runMonth},
 };
 
 // cliCommand() finds a format's command by its place.

@@ -125,6 +125,10 @@ constexpr std::array Catalogue = {
             u"Die iCalendar-Datei «%s»\\nkonnte nicht geschrieben werden:\\n%s"},
     Message{u"HXIcsExport", Information, u"iCalendar-Datei geschrieben: %s"},
 
+    // Printing and PDF
+    Message{u"ErrPdfFile", Error, u"Die PDF-Datei «%s»\\nkonnte nicht geschrieben werden:\\n%s"},
+    Message{u"HXPdfExport", Information, u"PDF-Datei geschrieben: %s"},
+
     // Autostart and shortcuts
     Message{u"LAutoOK", Information,
             u"Um den Eintrag zu entfernen, einfach die Funktion\\nnoch einmal aufrufen, dann wird "

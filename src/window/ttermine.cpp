@@ -15,6 +15,7 @@
 #include "window/idlereset.h"
 #include "window/ownboxguard.h"
 #include "window/preview/previewpage.h"
+#include "window/preview/printactions.h"
 #include "window/preview/programlogo.h"
 #include "window/windowstatusbar.h"
 
@@ -79,6 +80,9 @@ void TTermine::createPages()
     PC->setObjectName(QStringLiteral("PC"));
     pcTermine = new PreviewPage(document_, shownDate_, services_.clock, services_.sounds,
                                 services_.messages, services_.urls);
+    printActions_ = new PrintActions(document_, shownDate_, services_.clock, services_.printDialogs,
+                                     services_.fileDialogs, services_.messages, this);
+    pcTermine->addPrintActions(printActions_->printAction(), printActions_->pdfAction());
     pcNeu = new EntryPage(document_, services_.clock, services_.sounds, services_.messages);
     pcKonfiguration = new ConfigurationTab(services_.sounds);
     configuration_ = new ConfigurationBinding(*pcKonfiguration, document_, *fileActions_,
@@ -160,6 +164,7 @@ void TTermine::connectPages()
     connect(pcTermine, &PreviewPage::calendarExportRequested, fileActions_,
             &FileActions::exportCalendar);
     connect(pcTermine, &PreviewPage::findingsRequested, findingsList_, &FindingsList::show);
+    connect(printActions_, &PrintActions::statusText, statusBar_, &WindowStatusBar::setStatus);
     connect(idleReset_, &IdleReset::resetRequested, &shownDate_, &DateNavigator::returnToToday);
 
     connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);

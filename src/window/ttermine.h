@@ -26,6 +26,8 @@ class IdleReset;
 class MessageBoxes;
 class OwnBoxGuard;
 class PreviewPage;
+class PrintActions;
+class PrintDialogs;
 class ProcessLauncher;
 class Sounds;
 class Ticks;
@@ -42,6 +44,7 @@ struct WindowServices {
     MessageBoxes& messages;
     UrlOpener& urls;
     FileDialogs& fileDialogs;
+    PrintDialogs& printDialogs;
     ProcessLauncher& launcher;
     QString programDir;  // with trailing '/'
     // Whether the window can be placed and learns its place (not under Wayland).
@@ -133,6 +136,7 @@ class TTermine : public QMainWindow {
     IdleReset* idleReset_ = nullptr;
     QTabWidget* PC = nullptr;
     PreviewPage* pcTermine = nullptr;
+    PrintActions* printActions_ = nullptr;
     EntryPage* pcNeu = nullptr;
     ConfigurationTab* pcKonfiguration = nullptr;
     ConfigurationBinding* configuration_ = nullptr;

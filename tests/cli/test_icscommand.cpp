@@ -1,24 +1,17 @@
 // pindor-cli's `ics` as a user runs it: the calendar on stdout or in a file, and a file that
 // cannot be written reported with exit code 1 while the old one stays.
+#include "support/clirun.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
 
 using namespace pindor::testing_support;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 class IcsCommandTest : public ::testing::Test {
   protected:
@@ -28,24 +21,13 @@ class IcsCommandTest : public ::testing::Test {
         writeAll(home.filePath("Pindor.ini"), "24.12.2026! Bescherung\r\n");
     }
 
-    // pindor-cli on the program directory; `limitFileSize` lets no file grow beyond 64 bytes.
-    CliRun run(QStringList args, bool limitFileSize = false)
+    // pindor-cli on the program directory.
+    CliRun run(const QStringList& args, bool limitFileSize = false)
     {
-        args = QStringList{"--home",     home.path(), "--today",
-                           "2026-12-01", "--stamp",   "2026-12-01T08:00:00Z"} +
-               args;
-        QProcess cli;
-        if (limitFileSize) {
-            cli.setChildProcessModifier([] {
-                const rlimit limit{64, RLIM_INFINITY};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-                // The tool must not die from the signal a write beyond the limit raises.
-                std::signal(SIGXFSZ, SIG_DFL);
-            });
-        }
-        cli.start(QStringLiteral(PINDOR_CLI), args);
-        EXPECT_TRUE(cli.waitForFinished(30000));
-        return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+        return runPindorCli(QStringList{"--home", home.path(), "--today", "2026-12-01", "--stamp",
+                                        "2026-12-01T08:00:00Z"} +
+                                args,
+                            limitFileSize);
     }
 
     QTemporaryDir home;
@@ -84,17 +66,8 @@ TEST_F(IcsCommandTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
     const QString old = home.filePath("Alt.ics");
     writeAll(old, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
     ASSERT_TRUE(QDir(home.path()).mkdir("Ordner.ics"));
-    struct Case {
-        const char* why;
-        QString path;
-        bool limitFileSize;
-    };
-    const Case cases[] = {
-        {"no such folder", home.filePath("fehlt/Pindor.ics"), false},
-        {"a folder", home.filePath("Ordner.ics"), false},
-        {"the file size limit", old, true},
-    };
-    for (const Case& c : cases) {
+    for (const UnwritableOutput& c :
+         unwritableOutputs(home.filePath("fehlt/Pindor.ics"), home.filePath("Ordner.ics"), old)) {
         SCOPED_TRACE(c.why);
         const CliRun result = run({"--output", c.path, "ics"}, c.limitFileSize);
         EXPECT_EQ(result.exitCode, 1);
