@@ -88,7 +88,8 @@ bool offsetLeavesTheYears(const DateLine& line)
 // "&time=" written in other letter case ("&Time=09:30"): the evaluation keeps it as text.
 bool hasTimeMarkerInOtherCase(QStringView entry)
 {
-    return entry.contains(TimeSuffixMarker, Qt::CaseInsensitive);
+    // Most lines hold no "&" at all: that is looked for first.
+    return entry.contains(u'&') && entry.contains(TimeSuffixMarker, Qt::CaseInsensitive);
 }
 
 // A yearly entry whose text begins with another kind's marker and what that kind takes, after a
@@ -96,7 +97,8 @@ bool hasTimeMarkerInOtherCase(QStringView entry)
 bool hasBlankBeforeMarker(QStringView entry, const DateLine& line)
 {
     constexpr qsizetype MarkerColumn = 10;
-    if (line.kind != LineKind::Yearly || charAt(entry, MarkerColumn) != u' ')
+    if (line.kind != LineKind::Yearly || charAt(entry, MarkerColumn) != u' ' ||
+        !QStringView(u"!#+-$*%=").contains(charAt(entry, MarkerColumn + 1)))
         return false;
     QString meant = entry.first(MarkerColumn).toString();
     meant += entry.sliced(MarkerColumn + 1);
