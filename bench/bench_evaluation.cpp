@@ -1,9 +1,12 @@
-// Evaluating synthetic appointment files of 10,000 and 100,000 mixed lines, sorted, Lookup 6;
-// the largest Lookup with a day cycle of one day; many variables, many loaded files.
+// Evaluating synthetic appointment files of 10,000 and 100,000 mixed lines, sorted, Lookup 6,
+// one evaluation after another into the same lists as the window re-reads its files, with the
+// page faults each evaluation takes; the largest Lookup with a day cycle of one day; many
+// variables, many loaded files.
 #include "appointmentgenerator.h"
 #include "appointments/evaluation.h"
 #include "appointments/textfile.h"
 #include "calendar/dates.h"
+#include "pagefaults.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>
@@ -43,15 +46,18 @@ void evaluate(benchmark::State& state, const QByteArray& content, int lookup,
     BenchFile file(content);
     const EvaluationInput input = inputFor(file.dir.path(), lookup, collectFindings);
     EvaluationEffects effects;
-    std::size_t items = 0;
+    AppointmentLists lists;
+    // The first evaluation fills the lists; the window's later ones find them filled.
+    QString terminFile = file.path;
+    evaluateMainFile(input, lists, terminFile, effects);
+    const bench::PageFaultCounter faults;
     for (auto _ : state) {
-        AppointmentLists lists;
-        QString terminFile = file.path;
+        terminFile = file.path;
         evaluateMainFile(input, lists, terminFile, effects);
-        items = lists.ResultList.size();
         benchmark::DoNotOptimize(lists.ResultList.data());
     }
-    state.counters["items"] = double(items);
+    faults.report(state);
+    state.counters["items"] = double(lists.ResultList.size());
     state.counters["bytes_per_s"] = benchmark::Counter(double(content.size()) * state.iterations(),
                                                        benchmark::Counter::kIsRate);
 }

@@ -1,8 +1,10 @@
 // The window with a 10,000-line appointment file: from process start to the end of the first
-// activation, and the rebuild of the views when the track bar moves to another month; the window
-// with the sample file at a large Lookup.
+// activation, and the rebuild of the views when the track bar moves to another month (with the page
+// faults of each step), and the evaluation of each activation; the window with the sample file at
+// a large Lookup.
 #include "appointmentgenerator.h"
 #include "calendar/dates.h"
+#include "pagefaults.h"
 #include "support/manualclock.h"
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
@@ -41,45 +43,16 @@ struct ProgramDir {
     QString path() const { return dir.path() + '/'; }
 };
 
-// The real program on the offscreen platform: it saves a picture of its window after the first
-// activation and ends, so the time covers start-up, settings, the first evaluation, the views
-// and the saving of a small PNG.
-void BM_StartToFirstActivation(benchmark::State& state)
+// Starts the real program on the offscreen platform with the program directory `home` once per
+// iteration: it saves a picture of its window after the first activation and ends, so the time
+// covers start-up, settings, the first evaluation, the views and the saving of a small PNG.
+void startEachIteration(benchmark::State& state, const QString& home)
 {
-    ProgramDir home(10000);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("PINDOR_HOME", home.dir.path());
+    env.insert("PINDOR_HOME", home);
     env.insert("PINDOR_TODAY", "2026-12-12");
-    env.insert("PINDOR_SCREENSHOT", home.dir.filePath("shot.png"));
-    const QString program = QCoreApplication::applicationDirPath() + "/pindor";
-    for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(program, {});
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            state.SkipWithError("pindor did not start and end cleanly");
-            break;
-        }
-    }
-}
-BENCHMARK(BM_StartToFirstActivation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The real program with the sample appointment file and a large Lookup, from process start to the
-// end of the first activation.
-void BM_SampleWindowAtLookup(benchmark::State& state)
-{
-    QTemporaryDir home;
-    QFile::copy(PINDOR_SAMPLE, home.filePath("Pindor.ini"));
-    QFile settings(home.filePath("PDRStart.ini"));
-    settings.open(QIODevice::WriteOnly);
-    settings.write("[Start]\nLookup=" + QByteArray::number(state.range(0)) + '\n');
-    settings.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("PINDOR_HOME", home.path());
-    env.insert("PINDOR_TODAY", "2026-12-12");
-    env.insert("PINDOR_SCREENSHOT", home.filePath("shot.png"));
+    env.insert("PINDOR_SCREENSHOT", home + "/shot.png");
     const QString program = QCoreApplication::applicationDirPath() + "/pindor";
     for (auto _ : state) {
         QProcess process;
@@ -90,6 +63,38 @@ void BM_SampleWindowAtLookup(benchmark::State& state)
             break;
         }
     }
+}
+
+// The window with a 10,000-line appointment file.
+void BM_StartToFirstActivation(benchmark::State& state)
+{
+    ProgramDir home(10000);
+    startEachIteration(state, home.dir.path());
+}
+BENCHMARK(BM_StartToFirstActivation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The window as a first start shows it: the sample appointment file, the settings as they come.
+void BM_SampleStartToFirstActivation(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QFile::copy(PINDOR_SAMPLE, home.filePath("Pindor.ini"));
+    startEachIteration(state, home.path());
+}
+BENCHMARK(BM_SampleStartToFirstActivation)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+// The sample appointment file at a large Lookup.
+void BM_SampleWindowAtLookup(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QFile::copy(PINDOR_SAMPLE, home.filePath("Pindor.ini"));
+    QFile settings(home.filePath("PDRStart.ini"));
+    settings.open(QIODevice::WriteOnly);
+    settings.write("[Start]\nLookup=" + QByteArray::number(state.range(0)) + '\n');
+    settings.close();
+    startEachIteration(state, home.path());
 }
 BENCHMARK(BM_SampleWindowAtLookup)
     ->Arg(1200)
@@ -114,11 +119,40 @@ void BM_TrackBarMonthChange(benchmark::State& state)
     QApplication::processEvents();
     auto* track = window.findChild<QSlider*>("MonatTrackBar");
     int step = 0;
+    const bench::PageFaultCounter faults;
     for (auto _ : state) {
         track->setValue(++step % 2 ? 1 : -1);
         QApplication::processEvents();  // the repaint of the tree and the calendar
     }
+    faults.report(state);
 }
 BENCHMARK(BM_TrackBarMonthChange)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// The window is left and activated again: every activation reads the files once more, into the
+// lists of the one before.
+void BM_ActivationReEvaluates(benchmark::State& state)
+{
+    ProgramDir home(10000);
+    ManualClock clock(DateTime::fromDay(dayNumber(2026, 12, 12)));
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    IgnoredUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingProcessLauncher launcher;
+    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, home.path()});
+    window.show();
+    QApplication::processEvents();
+    const bench::PageFaultCounter faults;
+    for (auto _ : state) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&window, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        QApplication::processEvents();
+    }
+    faults.report(state);
+}
+BENCHMARK(BM_ActivationReEvaluates)->Unit(benchmark::kMillisecond);
 
 }  // namespace

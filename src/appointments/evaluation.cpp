@@ -27,8 +27,9 @@ QString labelPrefix(const QString& label)
 
 void ClearLists(AppointmentLists& lists)
 {
+    // The buffers stay: the next evaluation fills them again without asking the system for
+    // memory, which costs more than the evaluation itself when it has to be faulted in.
     lists.ResultList.clear();
-    lists.ResultList.shrink_to_fit();
     lists.VariableList.clear();
     lists.Origins.clear();
     lists.Findings.clear();

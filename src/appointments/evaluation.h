@@ -33,7 +33,8 @@ struct AppointmentLists {
     std::vector<LineFinding> Findings;
 };
 
-// Frees every item, variable and origin (LoadedFiles is reset by the callers).
+// Frees every item, variable and origin and keeps the lists' buffers for the next evaluation
+// (LoadedFiles is reset by the callers).
 void ClearLists(AppointmentLists& lists);
 
 // What an evaluation works from.

@@ -3,7 +3,9 @@
 
 #include "calendar/dates.h"
 
+#include <QStringEncoder>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace pindor {
@@ -16,24 +18,10 @@ constexpr std::size_t TextPrefetchDistance = 8;
 // Output is handed to the device in pieces of about this many bytes.
 constexpr qsizetype ChunkSize = 1 << 16;
 
-// Writes `value` as decimal digits, at least `width` of them, and returns the end.
-char* writeNumber(char* out, std::int64_t value, int width)
+// Writes `value` in decimal and returns the end; the caller has room for its digits and sign.
+char* writeNumber(char* out, std::int32_t value)
 {
-    if (value < 0) {
-        *out++ = '-';
-        value = -value;
-    }
-    char digits[20];
-    int n = 0;
-    do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n < width)
-        digits[n++] = '0';
-    while (n > 0)
-        *out++ = digits[--n];
-    return out;
+    return std::to_chars(out, out + 11, value).ptr;
 }
 
 // "00" to "99", for the two-digit fields.
@@ -58,64 +46,6 @@ char hexDigit(int value)
     return char(value < 10 ? '0' + value : 'A' + value - 10);
 }
 
-// True when the four UTF-16 units from p on are all ASCII.
-bool fourAscii(const char16_t* p)
-{
-    std::uint64_t units;
-    std::memcpy(&units, p, sizeof units);
-    return (units & 0xFF80FF80FF80FF80) == 0;
-}
-
-// Writes the character at p as UTF-8, moves p past it and returns the end. A surrogate without
-// its partner becomes U+FFFD.
-char* writeCharacter(char* out, const char16_t*& p, const char16_t* end)
-{
-    const char32_t unit = *p++;
-    if (unit < 0x80) {
-        *out++ = char(unit);
-    } else if (unit < 0x800) {
-        *out++ = char(0xC0 | (unit >> 6));
-        *out++ = char(0x80 | (unit & 0x3F));
-    } else if (QChar::isHighSurrogate(unit) && p < end && QChar::isLowSurrogate(*p)) {
-        const char32_t c = QChar::surrogateToUcs4(char16_t(unit), *p++);
-        *out++ = char(0xF0 | (c >> 18));
-        *out++ = char(0x80 | ((c >> 12) & 0x3F));
-        *out++ = char(0x80 | ((c >> 6) & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    } else {
-        const char32_t c = QChar::isSurrogate(unit) ? char32_t(QChar::ReplacementCharacter) : unit;
-        *out++ = char(0xE0 | (c >> 12));
-        *out++ = char(0x80 | ((c >> 6) & 0x3F));
-        *out++ = char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-// Writes `text` as UTF-8 and returns the end; at most three bytes per UTF-16 unit. A surrogate
-// without its partner becomes U+FFFD, also at the end of the text, so that nothing of one line
-// is carried into the next. Texts are taken four units at a time: ASCII as it is, anything else
-// character by character.
-char* writeUtf8(char* out, QStringView text)
-{
-    const char16_t* p = text.utf16();
-    const char16_t* const end = p + text.size();
-    while (end - p >= 4) {
-        if (fourAscii(p)) {
-            for (int k = 0; k < 4; ++k)
-                out[k] = char(p[k]);
-            p += 4;
-            out += 4;
-            continue;
-        }
-        // A pair of surrogates that begins last may end one unit later.
-        for (const char16_t* const stop = p + 4; p < stop;)
-            out = writeCharacter(out, p, end);
-    }
-    while (p < end)
-        out = writeCharacter(out, p, end);
-    return out;
-}
-
 // The date column with its tab. Consecutive items mostly share a day, so the last day's text is
 // kept.
 class DayColumn {
@@ -124,7 +54,9 @@ class DayColumn {
     {
         if (length_ == 0 || day != day_) {
             const YearMonthDay date = toYmd(day);
-            char* p = writeNumber(text_, date.year, 4);
+            // Years run from 1 to 9999, always with four digits.
+            char* p = writeTwoDigits(text_, date.year / 100);
+            p = writeTwoDigits(p, date.year % 100);
             *p++ = '-';
             p = writeTwoDigits(p, date.month);
             *p++ = '-';
@@ -157,7 +89,7 @@ char* writeLinePrefix(char* p, const TListenItem& item, DayColumn& days)
     *p++ = ':';
     p = writeTwoDigits(p, minuteOfDay % 60);
     *p++ = '\t';
-    p = writeNumber(p, item.ID, 1);
+    p = writeNumber(p, item.ID);
     *p++ = '\t';
     *p++ = '0';
     *p++ = 'x';
@@ -174,15 +106,15 @@ qsizetype originSize(const ItemOrigin& origin)
     return 1 + 4 * origin.file.size() + 1 + 12;
 }
 
-char* writeOrigin(char* p, const ItemOrigin& origin)
+char* writeOrigin(char* p, const ItemOrigin& origin, QStringEncoder& utf8)
 {
     *p++ = '\t';
     if (origin.kind != OriginKind::Line)
         return p;
-    p = needsEscape(origin.file) ? writeUtf8(p, printedName(origin.file))
-                                 : writeUtf8(p, origin.file);
+    p = needsEscape(origin.file) ? utf8.appendToBuffer(p, printedName(origin.file))
+                                 : utf8.appendToBuffer(p, origin.file);
     *p++ = ':';
-    return writeNumber(p, origin.lineNumber, 1);
+    return writeNumber(p, origin.lineNumber);
 }
 
 }  // namespace
@@ -190,6 +122,9 @@ char* writeOrigin(char* p, const ItemOrigin& origin)
 void printItems(const std::vector<TListenItem>& items, QIODevice& out, const ItemOrigins* origins)
 {
     DayColumn days;
+    // Stateless: a surrogate without its partner becomes U+FFFD, also at the end of a text, so
+    // that nothing of one line is carried into the next.
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     qsizetype used = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -207,9 +142,9 @@ void printItems(const std::vector<TListenItem>& items, QIODevice& out, const Ite
                 chunk.resize(needed);
         }
         char* p = writeLinePrefix(chunk.data() + used, item, days);
-        p = writeUtf8(p, item.IDat);
+        p = utf8.appendToBuffer(p, item.IDat);
         if (origins)
-            p = writeOrigin(p, origin);
+            p = writeOrigin(p, origin, utf8);
         *p++ = '\n';
         used = p - chunk.constData();
     }

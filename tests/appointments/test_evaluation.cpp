@@ -425,3 +425,24 @@ TEST_F(EvaluationTest, LinesReadAfterALoadedFileSwitchedTheMainFileKeepTheirOrig
     EXPECT_EQ(after.lineNumber, 3);
     EXPECT_EQ(after.line, u"14.05.2012! Danach");
 }
+
+// The window reads its files on every activation into the lists of the time before: clearing
+// them frees the items but keeps their buffer, which the next evaluation fills again without
+// asking the system for memory that would have to be faulted in.
+TEST_F(EvaluationTest, ARepeatedEvaluationFillsTheBufferOfTheOneBefore)
+{
+    write("Pindor.ini", "01.01.2012*1 Täglich\r\n10.05.2012! Spät\r\n");
+    evaluate();
+    const std::size_t items = lists.ResultList.size();
+    const std::size_t capacity = lists.ResultList.capacity();
+    const TListenItem* buffer = lists.ResultList.data();
+    ASSERT_GT(items, 100u);
+
+    ClearLists(lists);
+    EXPECT_TRUE(lists.ResultList.empty());
+    EXPECT_EQ(lists.ResultList.capacity(), capacity);
+
+    evaluate();
+    EXPECT_EQ(lists.ResultList.size(), items);
+    EXPECT_EQ(lists.ResultList.data(), buffer);
+}
