@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace pindor;
@@ -42,13 +43,14 @@ class FindingsWindowTest : public WindowFixture {
     // The hint the tree shows over the line with `text`.
     QString hintOver(const QString& text)
     {
-        auto* tree = child<QTreeWidget>("TreeErgebnis");
-        const QList<QTreeWidgetItem*> found =
-            tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        auto* tree = child<QTreeView>("TreeErgebnis");
+        const QAbstractItemModel& lines = *tree->model();
+        const QModelIndexList found = lines.match(lines.index(0, 0), Qt::DisplayRole, text, -1,
+                                                  Qt::MatchExactly | Qt::MatchRecursive);
         EXPECT_EQ(found.size(), 1) << text.toStdString();
         if (found.isEmpty())
             return {};
-        const QPoint at = tree->visualItemRect(found.first()).center();
+        const QPoint at = tree->visualRect(found.first()).center();
         QHelpEvent event(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
         QApplication::sendEvent(tree->viewport(), &event);
         return QToolTip::text();

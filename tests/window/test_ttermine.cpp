@@ -20,7 +20,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -254,7 +254,7 @@ TEST_F(TTermineTest, IdleResetReturnsToTodayWithABeep)
     w.findChild<IdleReset*>()->ResetIdleOnTimer();
     EXPECT_TRUE(sounds.events.empty());  // today is shown: nothing to do
     child<QSlider>("MonatTrackBar")->setValue(2);
-    QTest::mouseMove(child<QTreeWidget>("TreeErgebnis"));  // input now
+    QTest::mouseMove(child<QTreeView>("TreeErgebnis"));  // input now
     ticks.advance(60'000);
     w.findChild<IdleReset*>()->ResetIdleOnTimer();
     EXPECT_EQ(selected(), dayNumber(2012, 7, 1));  // exactly the interval is not more

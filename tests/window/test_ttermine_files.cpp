@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -317,7 +317,7 @@ TEST_F(TTermineFilesTest, AllowEditDecidesWhetherTheTreeHasItsMenu)
     for (const bool allowEdit : {false, true}) {
         writeSettings(allowEdit ? "AllowEdit=1\r\n" : "");
         open();
-        auto* tree = window->findChild<QTreeWidget*>("TreeErgebnis");
+        auto* tree = window->findChild<QTreeView*>("TreeErgebnis");
         QWidget* shown = nullptr;
         QTimer::singleShot(200, [&shown] {
             shown = QApplication::activePopupWidget();
@@ -380,7 +380,7 @@ TEST_F(TTermineFilesTest, ShiftF10OpensTheTreesMenu)
     open();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->findChild<QTreeWidget*>("TreeErgebnis")->setFocus();
+    window->findChild<QTreeView*>("TreeErgebnis")->setFocus();
     QWidget* shown = nullptr;
     QTimer::singleShot(200, [&shown] {
         shown = QApplication::activePopupWidget();

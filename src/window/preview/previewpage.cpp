@@ -250,12 +250,12 @@ void PreviewPage::applyCoordinates()
 void PreviewPage::BuildTree()
 {
     const PreviewInput input{shownDate_.date(), clock_.today(), Preview};
-    const PreviewTree tree =
-        buildPreview(document_.lists().ResultList, input, &document_.lists().Origins);
-    TreeErgebnis->showTree(tree);
+    PreviewTree tree = buildPreview(document_.lists().ResultList, input);
     CapCurrDate->setText(tree.CapCurrDate);
     Jahr->setText(tree.Jahr);
-    emit treeStatus(tree.status);
+    const QString status = tree.status;
+    TreeErgebnis->showTree(std::move(tree), &document_.lists().Origins);
+    emit treeStatus(status);
 }
 
 void PreviewPage::showFindingsCount(std::size_t count)
