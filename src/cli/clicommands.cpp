@@ -3,6 +3,7 @@
 #include "duecommand.h"
 #include "itemsprinter.h"
 #include "monthprinter.h"
+#include "printednames.h"
 
 #include "astro/suntimes.h"
 #include "calendar/dates.h"
@@ -91,8 +92,8 @@ int runVars(const CliRun& run)
     AppointmentLists lists;
     evaluate(run, run.input, lists);
     for (const TVariablenListe& v : lists.VariableList.list()) {
-        run.out << v.VarName << '\t' << isoDate(v.VarDatum.day()) << ' ' << clockTime(v.VarDatum)
-                << '\t' << v.VarShow << '\n';
+        run.out << printedName(v.VarName) << '\t' << isoDate(v.VarDatum.day()) << ' '
+                << clockTime(v.VarDatum) << '\t' << v.VarShow << '\n';
     }
     return 0;
 }
@@ -103,7 +104,7 @@ int runFiles(const CliRun& run)
     AppointmentLists lists;
     evaluate(run, run.input, lists);
     for (const QString& file : lists.LoadedFiles)
-        run.out << file << '\n';
+        run.out << printedName(file) << '\n';
     return 0;
 }
 
@@ -136,7 +137,7 @@ int runCheck(const CliRun& run)
     AppointmentLists lists;
     evaluate(run, input, lists);
     for (const LineFinding& finding : lists.Findings) {
-        run.out << finding.file << ':' << finding.lineNumber << ": "
+        run.out << printedName(finding.file) << ':' << finding.lineNumber << ": "
                 << findingCodeName(finding.code) << ": " << findingReason(finding.code) << ": "
                 << finding.line << '\n';
     }

@@ -42,6 +42,12 @@ CatalogueMessage ExportedCalendar::failure() const
     return calendarWriteFailure(path, file ? file->error : QString());
 }
 
+int ExportedCalendar::eventCount() const
+{
+    // Every event begins on a line of its own; a text never holds a line break of its own.
+    return int(text.count("\nBEGIN:VEVENT\r\n"));
+}
+
 ExportedCalendar exportCalendar(const CalendarExport& request, const QString& path,
                                 EvaluationEffects& effects)
 {

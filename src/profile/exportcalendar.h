@@ -43,6 +43,8 @@ struct ExportedCalendar {
     std::optional<CalendarFileResult> file;  // how that went; empty without a file
 
     bool failed() const { return file && file->outcome == CalendarFileOutcome::Failed; }
+    // How many events the calendar holds.
+    int eventCount() const;
     // ErrIcsFile with the file and the system's reason, for the caller to report in its own way.
     CatalogueMessage failure() const;
 };

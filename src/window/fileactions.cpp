@@ -60,8 +60,14 @@ void FileActions::btNeueDateiClick()
 void FileActions::exportCalendar()
 {
     const std::optional<QString> chosen = dialogs_.chooseNewFile(calendarFileDialog());
-    if (chosen && document_.exportCalendar(*chosen))
-        emit statusText(loadMessage(u"HXIcsExport", {QDir::toNativeSeparators(*chosen)}));
+    if (!chosen)
+        return;
+    const std::optional<int> events = document_.exportCalendar(*chosen);
+    if (!events)
+        return;
+    const QString shown = QDir::toNativeSeparators(*chosen);
+    emit statusText(*events == 1 ? loadMessage(u"HXIcsExportEiner", {shown})
+                                 : loadMessage(u"HXIcsExport", {shown, QString::number(*events)}));
 }
 
 void FileActions::chooseSettingFile(SettingKey key)

@@ -110,6 +110,7 @@ class TTermine : public QMainWindow {
 
     // The window's size and place on the configuration tab.
     void FormResize();
+    void growForOpenPanel();
     void addFinished(bool attempted);
 
     // Message boxes.

@@ -366,7 +366,9 @@ TEST_F(TTermineFilesTest, ExportWritesTheCalendarWhereTheUserChose)
     const QByteArray calendar = readAll(programDir + "Mein.ics");
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Aus der Hauptdatei\r\n"));
-    EXPECT_EQ(status(), loadMessage(u"HXIcsExport", {programDir + "Mein.ics"}));
+    ASSERT_EQ(calendar.count("BEGIN:VEVENT"), 1);
+    EXPECT_EQ(status(), QString::fromUtf8("iCalendar-Datei geschrieben: ") + programDir +
+                            "Mein.ics, ein Termin");
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBox>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -181,6 +183,39 @@ TEST_F(ConfigurationPageTest, CheckBoxClicksAreReportedButTheProgramsFillingIsNo
             EXPECT_EQ(box->isChecked(), !checked) << "the fill shows the opposite";
             EXPECT_EQ(reported, QStringList{}) << "a fill is no click";
         }
+    }
+}
+
+// The box changes however the user changes it: with the Space key, or with a screen reader's
+// toggle action, which ticks it without a click.
+TEST_F(ConfigurationPageTest, EveryWayOfTickingABoxIsReported)
+{
+    const struct {
+        const char* what;
+        std::function<void(QCheckBox*)> tick;
+    } ways[] = {
+        {"the Space key",
+         [](QCheckBox* box) {
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Space);
+         }},
+        {"the toggle action",
+         [](QCheckBox* box) {
+             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+             ASSERT_TRUE(face && face->actionInterface());
+             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    openPanel(QStringLiteral("Feiertage"));
+    auto* box = child<QCheckBox>("kfFeiertage");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        reported.clear();
+        const bool checked = !box->isChecked();
+        way.tick(box);
+        EXPECT_EQ(box->isChecked(), checked);
+        EXPECT_EQ(reported,
+                  QStringList{QStringLiteral("checkBoxClicked ShowFeasts %1").arg(checked)});
     }
 }
 
