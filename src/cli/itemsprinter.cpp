@@ -1,4 +1,5 @@
 #include "itemsprinter.h"
+#include "printednames.h"
 
 #include "calendar/dates.h"
 
@@ -98,10 +99,11 @@ char* writeLinePrefix(char* p, const TListenItem& item, DayColumn& days)
     return p;
 }
 
-// The room the origin column may take: its tab, the file's name as UTF-8, ':' and the number.
+// The room the origin column may take: its tab, the file's name as UTF-8 (a control character
+// escaped in four bytes), ':' and the number.
 qsizetype originSize(const ItemOrigin& origin)
 {
-    return 1 + 3 * origin.file.size() + 1 + 12;
+    return 1 + 4 * origin.file.size() + 1 + 12;
 }
 
 char* writeOrigin(char* p, const ItemOrigin& origin, QStringEncoder& utf8)
@@ -109,7 +111,8 @@ char* writeOrigin(char* p, const ItemOrigin& origin, QStringEncoder& utf8)
     *p++ = '\t';
     if (origin.kind != OriginKind::Line)
         return p;
-    p = utf8.appendToBuffer(p, origin.file);
+    p = needsEscape(origin.file) ? utf8.appendToBuffer(p, printedName(origin.file))
+                                 : utf8.appendToBuffer(p, origin.file);
     *p++ = ':';
     return writeNumber(p, origin.lineNumber);
 }

@@ -64,9 +64,7 @@ QString statusText(int count, const PreviewInput& input)
 // entry line of its own.
 class TreeBuilder {
   public:
-    TreeBuilder(PreviewTree& tree, DayNumber today, const ItemOrigins* origins)
-        : tree_(tree), today_(today), origins_(origins)
-    {}
+    TreeBuilder(PreviewTree& tree, DayNumber today) : tree_(tree), today_(today) {}
 
     void add(const TListenItem& item)
     {
@@ -128,8 +126,7 @@ class TreeBuilder {
     // Periods (session marks) are shown but not counted.
     void countEntry(int node, const TListenItem& item)
     {
-        if (origins_)
-            tree_.nodes[node].origin = originText(origins_->at(item.Origin));
+        tree_.nodes[node].origin = item.Origin;
         tree_.nodes[node].style |= styleOf(item, today_);
         if (!item.MType.contains(mtSession))
             ++tree_.shownCount;
@@ -144,7 +141,6 @@ class TreeBuilder {
 
     PreviewTree& tree_;
     DayNumber today_;
-    const ItemOrigins* origins_;
     std::optional<DateTime> lastDate_;
     int currentNode_ = -1;  // the line new entry lines go under: a day or a time line
     int dayNode_ = -1;
@@ -206,8 +202,7 @@ QString originText(const ItemOrigin& origin)
         .arg(origin.line);
 }
 
-PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input,
-                         const ItemOrigins* origins)
+PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input)
 {
     PreviewTree tree;
     tree.CapCurrDate = currentDateCaption(input.selectedDate, input.today);
@@ -217,7 +212,7 @@ PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const Previ
     // Up to midnight of the last day: that day's entries without a time of day are in the
     // window, its timed ones are not.
     const DateTime windowEnd = DateTime::fromDay(input.selectedDate + input.preview);
-    TreeBuilder builder(tree, input.today, origins);
+    TreeBuilder builder(tree, input.today);
     for (const TListenItem& item : itemsBetween(resultList, windowStart, windowEnd))
         builder.add(item);
 

@@ -26,9 +26,10 @@ struct PreviewNode {
     std::uint8_t style = 0;
     int parent = -1;  // index of the parent node; -1 for a day line
     int depth = 0;    // 0 day line, 1 time or entry line, 2 entry line under a time line
-    // Where the line's entry was written ("Pindor.ini, Zeile 12: 26.05.1920%5K3 $5"); empty for
-    // day lines, built-in entries and a tree built without origins.
-    QString origin;
+    // Where the line's entry was written: the item's index into the evaluation's origins
+    // (originText makes the hint "Pindor.ini, Zeile 12: 26.05.1920%5K3 $5" of it when it is
+    // shown); Unknown for day lines.
+    ItemOrigins::Index origin = ItemOrigins::Unknown;
 };
 
 struct PreviewInput {
@@ -49,10 +50,8 @@ struct PreviewTree {
 };
 
 // Builds the preview from the sorted result list. Finds the first item of its range by binary
-// search, so the cost follows the items shown, not the length of the list. With `origins` (the
-// evaluation's), each entry line names the line it comes from.
-PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input,
-                         const ItemOrigins* origins = nullptr);
+// search, so the cost follows the items shown, not the length of the list.
+PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const PreviewInput& input);
 
 // "Pindor.ini, Zeile 12: 26.05.1920%5K3 $5": the file as the evaluation names it, the line
 // number and the line as written; empty for the built-in holidays and clock changes.

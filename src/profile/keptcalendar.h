@@ -9,6 +9,19 @@
 
 namespace pindor {
 
+// The failure of a calendar output kept after every evaluation, told once: the same failure is
+// not told again until a write succeeded.
+class FailureToldOnce {
+  public:
+    // `failure` (empty after a success) as the caller tells it; `key` names the output and the
+    // reason.
+    std::optional<CatalogueMessage> tell(std::optional<CatalogueMessage> failure,
+                                         const QString& key);
+
+  private:
+    QString lastFailure_;
+};
+
 // The calendar file the settings keep up to date ([iCalendar] Active and Path, relative to the
 // program directory). The window and the reminder service both write it after each of their
 // evaluations, so for the same files, settings and day it holds the same calendar whichever
@@ -24,7 +37,7 @@ class KeptCalendarFile {
                                            const QDateTime& stamp);
 
   private:
-    QString lastFailure_;
+    FailureToldOnce failures_;
 };
 
 }  // namespace pindor

@@ -71,10 +71,14 @@ void ReminderService::reload()
     LogEffects effects(log_);
     const QDateTime now = clock_.moment();
     source_.reload(now, effects);
-    // The calendar file of the settings is kept here too, for the days the window would export
-    // today: the reminders' evaluation covers other days, so it is evaluated for its own.
+    // The calendar file and folder of the settings are kept here too, for the days the window
+    // would export today: the reminders' evaluation covers other days, so they are evaluated for
+    // their own.
     if (const auto failure = calendarFile_.update(source_.programSettings(), source_.programDir(),
                                                   source_.mainFile(), source_.day(), now.toUTC()))
+        effects.message(*failure);
+    if (const auto failure = calendarFolder_.update(source_.programSettings(), source_.programDir(),
+                                                    source_.mainFile(), source_.day(), now.toUTC()))
         effects.message(*failure);
     watch_.setFiles(source_.watchedFiles());
     log_(QStringLiteral("Termine gelesen (Termindateien: %1), Erinnerungen %2.")

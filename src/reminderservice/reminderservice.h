@@ -2,6 +2,7 @@
 
 #include "calendar/clock.h"
 #include "profile/keptcalendar.h"
+#include "profile/keptcalendarfolder.h"
 #include "reminders/reminderscheduler.h"
 #include "remindersource.h"
 #include "system/fileswatch.h"
@@ -75,6 +76,7 @@ class ReminderService : public QObject {
     ReminderScheduler scheduler_;
     FilesWatch watch_;
     KeptCalendarFile calendarFile_;
+    KeptCalendarFolder calendarFolder_;
     QTimer timer_;
     QDateTime nextWake_;
     QDateTime nextDue_;

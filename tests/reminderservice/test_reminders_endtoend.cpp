@@ -26,11 +26,11 @@ using pindor::testing_support::replaceByRename;
 
 constexpr int LeadSeconds = 20;  // the service starts this long before the entry is due
 
-// The next whole minute at least `seconds` ahead of `moment`.
-QDateTime minuteAfter(const QDateTime& moment, int seconds)
+// The minute the entries fall due: noon of today in the service's shifted clock, so that a run
+// started shortly before midnight does not see the day change while it waits.
+QDateTime dueMinute()
 {
-    QDateTime t = moment.addSecs(seconds + 60);
-    return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute()));
+    return QDateTime(QDate::currentDate(), QTime(12, 0));
 }
 
 // "13.12.2026! Post abholen&time=12:05": a one-off entry at that minute.
@@ -194,9 +194,8 @@ class ReminderServiceEndToEnd : public ::testing::Test {
 TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItAway)
 {
     startServer();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime due = minuteAfter(now, LeadSeconds);
-    const qint64 shift = now.secsTo(due.addSecs(-LeadSeconds));
+    const QDateTime due = dueMinute();
+    const qint64 shift = QDateTime::currentDateTime().secsTo(due.addSecs(-LeadSeconds));
     replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
                     entryLine(due, QStringLiteral("Post abholen")));
     startService(due.addSecs(-LeadSeconds));
@@ -249,8 +248,7 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
 TEST_F(ReminderServiceEndToEnd, AFileChangedWhileItRunsIsAnnouncedFromItsNewContent)
 {
     startServer();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime due = minuteAfter(now, LeadSeconds);
+    const QDateTime due = dueMinute();
     replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
                     entryLine(due.addSecs(3600), QStringLiteral("Später")));
     startService(due.addSecs(-LeadSeconds));
@@ -266,8 +264,7 @@ TEST_F(ReminderServiceEndToEnd, AFileChangedWhileItRunsIsAnnouncedFromItsNewCont
 
 TEST_F(ReminderServiceEndToEnd, WithoutANotificationServerItLogsAndKeepsRunning)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime due = minuteAfter(now, LeadSeconds);
+    const QDateTime due = dueMinute();
     replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
                     entryLine(due, QStringLiteral("Post abholen")));
     startService(due.addSecs(-LeadSeconds));
@@ -283,8 +280,7 @@ TEST_F(ReminderServiceEndToEnd, WithTheTrayOnAndNoDisplayReachableItLogsAndKeeps
 {
     replaceByRename(home_ + QStringLiteral("/PDRStart.ini"),
                     "[Reminders]\r\nActive=1\r\nLead=0\r\nTray=1\r\n");
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime due = minuteAfter(now, LeadSeconds);
+    const QDateTime due = dueMinute();
     replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
                     entryLine(due, QStringLiteral("Post abholen")));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -7,8 +7,9 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
+#include <functional>
 
 namespace pindor::testing_support {
 
@@ -22,9 +23,15 @@ class IgnoredUrls : public UrlOpener {
 inline QStringList treeTexts(const QWidget* window)
 {
     QStringList texts;
-    auto* tree = window->findChild<QTreeWidget*>("TreeErgebnis");
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        texts << (*it)->text(0);
+    const QAbstractItemModel& lines = *window->findChild<QTreeView*>("TreeErgebnis")->model();
+    std::function<void(const QModelIndex&)> add = [&](const QModelIndex& parent) {
+        for (int row = 0; row < lines.rowCount(parent); ++row) {
+            const QModelIndex line = lines.index(row, 0, parent);
+            texts << line.data().toString();
+            add(line);
+        }
+    };
+    add(QModelIndex());
     return texts;
 }
 
@@ -33,11 +40,12 @@ inline QString statusText(const QWidget* window)
     return window->findChild<QLabel*>("SBarPanel0")->text();
 }
 
-// The file entries of the tree's pop-up menu, after "Liste aktualisieren", the export and the
-// heading.
+// The file entries of the tree's pop-up menu, after its heading "Datei bearbeiten:".
 inline QList<QAction*> fileEntries(const QWidget* window)
 {
-    return window->findChild<QMenu*>("Popup")->actions().mid(3);
+    const QList<QAction*> actions = window->findChild<QMenu*>("Popup")->actions();
+    const QAction* heading = window->findChild<QAction*>("Dateibearbeiten1");
+    return actions.mid(actions.indexOf(heading) + 1);
 }
 
 // Clicks the file entry of `file`; false when there is none.

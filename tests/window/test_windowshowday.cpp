@@ -3,7 +3,7 @@
 #include "support/windowfixture.h"
 
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace pindor;
 using testing_support::WindowFixture;
@@ -23,8 +23,8 @@ class WindowShowDay : public WindowFixture {
     }
     QString firstTreeLine()
     {
-        const auto* tree = child<QTreeWidget>("TreeErgebnis");
-        return tree->topLevelItemCount() > 0 ? tree->topLevelItem(0)->text(0) : QString();
+        const auto* tree = child<QTreeView>("TreeErgebnis");
+        return tree->model()->index(0, 0).data().toString();
     }
 };
 

@@ -33,9 +33,6 @@ namespace {
 constexpr int FirstCopyrightYear = 2012;
 const char* const AuthorMail = "mailto:pindor@users.noreply.invalid?subject=Pindor";
 const QSize CalendarSize(198, 171);
-// Entries of the pop-up menu before the file entries: "Liste aktualisieren", the export and
-// "Datei bearbeiten:".
-constexpr int FixedPopupEntries = 3;
 
 QLabel* boldLabel(const QString& name, Qt::Alignment alignment)
 {
@@ -185,9 +182,9 @@ void PreviewPage::createPopup()
         Popup->addAction(QStringLiteral("Als iCalendar-Datei exportieren\u2026"));
     exportCalendar->setObjectName(QStringLiteral("IcsExport"));
     connect(exportCalendar, &QAction::triggered, this, &PreviewPage::calendarExportRequested);
-    QAction* heading = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
-    heading->setObjectName(QStringLiteral("Dateibearbeiten1"));
-    heading->setEnabled(false);
+    fileHeading_ = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
+    fileHeading_->setObjectName(QStringLiteral("Dateibearbeiten1"));
+    fileHeading_->setEnabled(false);
     connect(TreeErgebnis, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { Popup->exec(TreeErgebnis->viewport()->mapToGlobal(pos)); });
 }
@@ -250,12 +247,12 @@ void PreviewPage::applyCoordinates()
 void PreviewPage::BuildTree()
 {
     const PreviewInput input{shownDate_.date(), clock_.today(), Preview};
-    const PreviewTree tree =
-        buildPreview(document_.lists().ResultList, input, &document_.lists().Origins);
-    TreeErgebnis->showTree(tree);
+    PreviewTree tree = buildPreview(document_.lists().ResultList, input);
     CapCurrDate->setText(tree.CapCurrDate);
     Jahr->setText(tree.Jahr);
-    emit treeStatus(tree.status);
+    const QString status = tree.status;
+    TreeErgebnis->showTree(std::move(tree), &document_.lists().Origins);
+    emit treeStatus(status);
 }
 
 void PreviewPage::showFindingsCount(std::size_t count)
@@ -284,6 +281,12 @@ void PreviewPage::showMonthCaption()
 {
     Jahr->setText(monthCaption(shownDate_.date()));
     Jahr->repaint();
+}
+
+void PreviewPage::addPrintActions(QAction* print, QAction* pdf)
+{
+    Popup->insertActions(fileHeading_, {print, pdf});
+    addAction(print);
 }
 
 // ---- navigation ---------------------------------------------------------------------------
@@ -319,7 +322,8 @@ bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
 void PreviewPage::PopupPrepare()
 {
     const QList<QAction*> actions = Popup->actions();
-    for (qsizetype i = actions.size() - 1; i >= FixedPopupEntries; --i) {
+    const qsizetype fileEntries = actions.indexOf(fileHeading_) + 1;
+    for (qsizetype i = actions.size() - 1; i >= fileEntries; --i) {
         Popup->removeAction(actions[i]);
         actions[i]->deleteLater();
     }

@@ -15,10 +15,10 @@
 
 namespace pindor {
 
-PreviewTreeView::PreviewTreeView(QWidget* parent) : QTreeWidget(parent)
+PreviewTreeView::PreviewTreeView(QWidget* parent) : QTreeView(parent)
 {
     setObjectName(QStringLiteral("TreeErgebnis"));
-    setColumnCount(1);
+    setModel(&model_);
     setHeaderHidden(true);
     // Long lines scroll sideways instead of being cut off.
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -31,6 +31,7 @@ PreviewTreeView::PreviewTreeView(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIndentation(Indentation);
     setToolTip(QStringLiteral("Liste editieren mit Rechtsklick"));
+    model_.setHint(toolTip());
     // Moves without a pressed button must arrive to take the focus.
     setMouseTracking(true);
     setItemDelegate(new PreviewItemDelegate(&colors_, this));
@@ -39,41 +40,22 @@ PreviewTreeView::PreviewTreeView(QWidget* parent) : QTreeWidget(parent)
     setFontSize(Settings{}.Fontsize);
 }
 
-void PreviewTreeView::showTree(const PreviewTree& tree)
+void PreviewTreeView::showTree(PreviewTree tree, const ItemOrigins* origins)
 {
     // A caller that suspended the drawing keeps it suspended until it resumes it.
     const bool drawing = updatesEnabled();
     setUpdatesEnabled(false);
-    clear();
-    // The items are put together first and handed to the view in one step: inserting them one
-    // by one makes the view update its layout for every line.
-    std::vector<QTreeWidgetItem*> items;
-    items.reserve(tree.nodes.size());
-    QList<QTreeWidgetItem*> dayLines;
-    for (const PreviewNode& node : tree.nodes) {
-        const int index = int(items.size());
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, node.text);
-        item->setData(0, StyleRole, int(node.style));
-        // An entry's hint says where it was written, below the tree's own hint.
-        if (!node.origin.isEmpty())
-            item->setToolTip(0, toolTip() + u'\n' + node.origin);
-        if (node.parent >= 0 && node.parent < index)
-            items[node.parent]->addChild(item);
-        else
-            dayLines.append(item);
-        items.push_back(item);
-    }
-    addTopLevelItems(dayLines);
+    const int firstNode = tree.firstNode;
+    model_.setTree(std::move(tree), origins);
     expandAll();
     setUpdatesEnabled(drawing);
 
-    const bool hasFirst = tree.firstNode >= 0 && tree.firstNode < int(items.size());
-    if (hasFirst) {
-        setCurrentItem(items[tree.firstNode]);
+    const QModelIndex first = model_.indexOfNode(firstNode);
+    if (first.isValid()) {
+        setCurrentIndex(first);
     } else {
         clearSelection();
-        setCurrentItem(nullptr);
+        setCurrentIndex({});
     }
 }
 
@@ -107,7 +89,7 @@ bool PreviewTreeView::event(QEvent* event)
     // The desktop's font changed: the tree's size stays the user's step above it.
     if (event->type() == QEvent::ApplicationFontChange)
         applyFont();
-    const bool handled = QTreeWidget::event(event);
+    const bool handled = QTreeView::event(event);
     if (event->type() == QEvent::Paint && frameWidth() > 0) {
         QPainter painter(this);
         fillFrameOnDevicePixels(painter, rect(), contentsRect(), palette().color(QPalette::Mid));
@@ -119,7 +101,7 @@ bool PreviewTreeView::event(QEvent* event)
 void PreviewTreeView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_F10 || event->modifiers() != Qt::ShiftModifier) {
-        QTreeWidget::keyPressEvent(event);
+        QTreeView::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -133,7 +115,7 @@ void PreviewTreeView::keyPressEvent(QKeyEvent* event)
 void PreviewTreeView::mouseMoveEvent(QMouseEvent* event)
 {
     TreeErgebnisMouseMove();
-    QTreeWidget::mouseMoveEvent(event);
+    QTreeView::mouseMoveEvent(event);
 }
 
 // Pointing at the list is enough to scroll it with the wheel or the keys.

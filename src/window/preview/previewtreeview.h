@@ -1,28 +1,31 @@
 #pragma once
 
 #include "window/preview/previewitemdelegate.h"
+#include "window/preview/previewtreemodel.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace pindor {
 
-struct PreviewTree;
-
 // The preview tree of the "Vorschau" tab (TreeErgebnis): one line per node of a PreviewTree,
-// read-only, every line expanded, painted by its style bits.
-class PreviewTreeView : public QTreeWidget {
+// read-only, every line expanded, painted by its style bits. It shows a PreviewTreeModel, so a
+// new tree changes the model instead of making every line's item again.
+class PreviewTreeView : public QTreeView {
     Q_OBJECT
 
   public:
-    static constexpr int StyleRole = PreviewItemDelegate::StyleRole;
+    static constexpr int StyleRole = PreviewTreeModel::StyleRole;
+    static_assert(StyleRole == PreviewItemDelegate::StyleRole);
     static constexpr int Indentation = 19;
 
     explicit PreviewTreeView(QWidget* parent = nullptr);
 
     // Replaces every line by the nodes of `tree`, expands them all and selects the first node
     // (nothing when the tree is empty). A node whose parent index does not come before it
-    // becomes a top-level line.
-    void showTree(const PreviewTree& tree);
+    // becomes a top-level line. `origins` (the evaluation's, or nullptr) give each entry's hint
+    // the line it was written on; they must stay as they are until the next tree.
+    void showTree(PreviewTree tree, const ItemOrigins* origins = nullptr);
+    const PreviewTreeModel& lines() const { return model_; }
 
     // ColorOnce, ColorRepeat, ColorSession, ColorExternal, ColorFeasts, each 0x00BBGGRR.
     void setColors(quint32 once, quint32 repeat, quint32 session, quint32 external, quint32 feasts);
@@ -41,6 +44,7 @@ class PreviewTreeView : public QTreeWidget {
     void TreeErgebnisMouseMove();
     void applyFont();
 
+    PreviewTreeModel model_;
     PreviewColors colors_;
     int fontSize_ = 0;
 };

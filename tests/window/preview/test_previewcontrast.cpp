@@ -183,7 +183,7 @@ class PreviewContrastTest : public testing::TestWithParam<std::tuple<StyleCase, 
     // The middle of the label: its letters, without the edges of the line.
     QRect labelArea() const
     {
-        const QRect line = view.visualItemRect(view.topLevelItem(1));
+        const QRect line = view.visualRect(view.model()->index(1, 0));
         const int textWidth = QFontMetrics(view.font()).horizontalAdvance("Termin HMW");
         return QRect(line.left() + 4, line.top() + 4, textWidth, line.height() - 8);
     }
@@ -210,7 +210,7 @@ TEST_P(PreviewContrastTest, TextIsReadableSelectedOrNot)
             const QColor highlight = view.palette().color(
                 view.isActiveWindow() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
             EXPECT_TRUE(
-                showsHighlight(image, view.visualItemRect(view.topLevelItem(1)), highlight));
+                showsHighlight(image, view.visualRect(view.model()->index(1, 0)), highlight));
         }
     }
 }

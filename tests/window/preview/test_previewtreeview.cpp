@@ -53,30 +53,33 @@ PreviewTree oneLine(const QString& text, int style)
     return tree;
 }
 
-QStringList childTexts(const QTreeWidgetItem* item)
+// Line `row` under `line`.
+QModelIndex childLine(const QModelIndex& line, int row)
+{
+    return line.model()->index(row, 0, line);
+}
+
+QStringList childTexts(const QModelIndex& line)
 {
     QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
+    for (int i = 0; i < line.model()->rowCount(line); ++i)
+        texts << childLine(line, i).data().toString();
     return texts;
 }
 
-bool allExpanded(const QTreeWidget& tree)
+bool allExpanded(const QTreeView& tree)
 {
-    std::function<bool(const QTreeWidgetItem*)> expanded = [&](const QTreeWidgetItem* item) {
-        if (item->childCount() > 0 && !item->isExpanded())
+    const QAbstractItemModel& lines = *tree.model();
+    std::function<bool(const QModelIndex&)> expanded = [&](const QModelIndex& line) {
+        if (line.isValid() && lines.rowCount(line) > 0 && !tree.isExpanded(line))
             return false;
-        for (int i = 0; i < item->childCount(); ++i) {
-            if (!expanded(item->child(i)))
+        for (int i = 0; i < lines.rowCount(line); ++i) {
+            if (!expanded(lines.index(i, 0, line)))
                 return false;
         }
         return true;
     };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-        if (!expanded(tree.topLevelItem(i)))
-            return false;
-    }
-    return true;
+    return expanded(QModelIndex());
 }
 
 class PreviewTreeViewTest : public testing::Test {
@@ -89,7 +92,7 @@ class PreviewTreeViewTest : public testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     }
 
-    QTreeWidgetItem* topLine(int index) const { return view.topLevelItem(index); }
+    QModelIndex topLine(int index) const { return view.model()->index(index, 0); }
 
     PreviewTreeView view;
 };
@@ -98,11 +101,11 @@ TEST_F(PreviewTreeViewTest, BuildsDayLinesWithTheirTimeAndEntryLines)
 {
     view.showTree(twoDays());
 
-    ASSERT_EQ(view.topLevelItemCount(), 2);
-    EXPECT_EQ(topLine(0)->text(0), "Heute: Neujahr");
+    ASSERT_EQ(view.model()->rowCount(), 2);
+    EXPECT_EQ(topLine(0).data().toString(), "Heute: Neujahr");
     EXPECT_EQ(childTexts(topLine(0)), QStringList({"Geburtstag Anna", "14.30 Uhr: Zahnarzt"}));
-    EXPECT_EQ(childTexts(topLine(0)->child(1)), QStringList({"Karte mitbringen"}));
-    EXPECT_EQ(topLine(1)->text(0), "02.01.");
+    EXPECT_EQ(childTexts(childLine(topLine(0), 1)), QStringList({"Karte mitbringen"}));
+    EXPECT_EQ(topLine(1).data().toString(), "02.01.");
     EXPECT_EQ(childTexts(topLine(1)), QStringList({"Urlaub"}));
     EXPECT_TRUE(allExpanded(view));
 }
@@ -111,10 +114,10 @@ TEST_F(PreviewTreeViewTest, KeepsEachLinesStyleBitsInItsData)
 {
     view.showTree(twoDays());
 
-    EXPECT_EQ(topLine(0)->data(0, PreviewTreeView::StyleRole).toInt(), nsBold | nsHoliday);
-    EXPECT_EQ(topLine(0)->child(1)->child(0)->data(0, PreviewTreeView::StyleRole).toInt(),
+    EXPECT_EQ(topLine(0).data(PreviewTreeView::StyleRole).toInt(), nsBold | nsHoliday);
+    EXPECT_EQ(childLine(childLine(topLine(0), 1), 0).data(PreviewTreeView::StyleRole).toInt(),
               nsBold | nsRepeat);
-    EXPECT_EQ(topLine(1)->child(0)->data(0, PreviewTreeView::StyleRole).toInt(), nsSession);
+    EXPECT_EQ(childLine(topLine(1), 0).data(PreviewTreeView::StyleRole).toInt(), nsSession);
 }
 
 TEST_F(PreviewTreeViewTest, SelectsTheFirstNode)
@@ -123,8 +126,8 @@ TEST_F(PreviewTreeViewTest, SelectsTheFirstNode)
     tree.firstNode = 4;
     view.showTree(tree);
 
-    EXPECT_EQ(view.currentItem(), topLine(1));
-    EXPECT_EQ(view.selectedItems(), QList<QTreeWidgetItem*>({topLine(1)}));
+    EXPECT_EQ(view.currentIndex(), topLine(1));
+    EXPECT_EQ(view.selectionModel()->selectedIndexes(), QModelIndexList({topLine(1)}));
 }
 
 TEST_F(PreviewTreeViewTest, AnEmptyPreviewLeavesNoLineAndNoSelection)
@@ -132,9 +135,9 @@ TEST_F(PreviewTreeViewTest, AnEmptyPreviewLeavesNoLineAndNoSelection)
     view.showTree(twoDays());
     view.showTree(PreviewTree{});
 
-    EXPECT_EQ(view.topLevelItemCount(), 0);
-    EXPECT_EQ(view.currentItem(), nullptr);
-    EXPECT_TRUE(view.selectedItems().isEmpty());
+    EXPECT_EQ(view.model()->rowCount(), 0);
+    EXPECT_EQ(view.currentIndex(), QModelIndex());
+    EXPECT_TRUE(view.selectionModel()->selectedIndexes().isEmpty());
 }
 
 TEST_F(PreviewTreeViewTest, ANewPreviewReplacesTheOldLines)
@@ -142,9 +145,9 @@ TEST_F(PreviewTreeViewTest, ANewPreviewReplacesTheOldLines)
     view.showTree(twoDays());
     view.showTree(oneLine("03.01.", nsBold));
 
-    ASSERT_EQ(view.topLevelItemCount(), 1);
-    EXPECT_EQ(topLine(0)->text(0), "03.01.");
-    EXPECT_EQ(topLine(0)->childCount(), 0);
+    ASSERT_EQ(view.model()->rowCount(), 1);
+    EXPECT_EQ(topLine(0).data().toString(), "03.01.");
+    EXPECT_EQ(view.model()->rowCount(topLine(0)), 0);
 }
 
 TEST_F(PreviewTreeViewTest, ANodeWithoutAnEarlierParentBecomesADayLine)
@@ -154,8 +157,8 @@ TEST_F(PreviewTreeViewTest, ANodeWithoutAnEarlierParentBecomesADayLine)
     tree.firstNode = 0;
     view.showTree(tree);
 
-    ASSERT_EQ(view.topLevelItemCount(), 2);
-    EXPECT_EQ(topLine(1)->text(0), "verirrt");
+    ASSERT_EQ(view.model()->rowCount(), 2);
+    EXPECT_EQ(topLine(1).data().toString(), "verirrt");
 }
 
 TEST_F(PreviewTreeViewTest, IsAReadOnlyListWithoutHeader)
@@ -163,7 +166,7 @@ TEST_F(PreviewTreeViewTest, IsAReadOnlyListWithoutHeader)
     EXPECT_EQ(view.objectName(), "TreeErgebnis");
     EXPECT_EQ(view.indentation(), 19);
     EXPECT_TRUE(view.isHeaderHidden());
-    EXPECT_EQ(view.columnCount(), 1);
+    EXPECT_EQ(view.model()->columnCount(), 1);
     EXPECT_EQ(view.editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(view.toolTip(), "Liste editieren mit Rechtsklick");
 }
@@ -239,7 +242,7 @@ class PaintedPreviewTest : public PreviewTreeViewTest {
     }
 
     // The line of `item` as painted, in viewport coordinates.
-    QRect lineRect(QTreeWidgetItem* item) const { return view.visualItemRect(item); }
+    QRect lineRect(const QModelIndex& line) const { return view.visualRect(line); }
 };
 
 struct PaintCase {
@@ -304,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PaintedPreviewTest, AHolidayKeepsItsBackgroundWhenSelected)
 {
     view.showTree(oneLine("Heute: Neujahr", nsBold | nsHoliday));
-    ASSERT_TRUE(topLine(0)->isSelected());
+    ASSERT_TRUE(view.selectionModel()->isSelected(topLine(0)));
 
     // Inside the highlight that marks the selection around the label.
     const QRect line = lineRect(topLine(0));
