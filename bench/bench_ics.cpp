@@ -17,16 +17,7 @@ namespace {
 const DayNumber Today = dayNumber(2026, 12, 12);
 const ExportSpan TwelveMonths{Today, dayNumber(2027, 12, 11)};
 
-struct MixedFile {
-    QTemporaryDir dir;
-    QString path = dir.filePath("Pindor.ini");
-    MixedFile()
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bench::generateAppointmentFile(10000));
-    }
-};
+using bench::MixedFile;
 
 void BM_CalendarText(benchmark::State& state)
 {
@@ -41,7 +32,7 @@ void BM_CalendarText(benchmark::State& state)
     evaluateMainFile(exportEvaluationInput(input, TwelveMonths), lists, terminFile, ignored);
 
     const CalendarOptions options{true, QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC),
-                                  "Europe/Berlin"};
+                                  "Europe/Berlin", std::nullopt};
     qsizetype bytes = 0;
     for (auto _ : state) {
         const QByteArray text = calendarText(lists, TwelveMonths, options);

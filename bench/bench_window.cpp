@@ -8,6 +8,7 @@
 #include "support/manualclock.h"
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
+#include "support/recordingprintdialogs.h"
 #include "support/recordingprocesslauncher.h"
 #include "window/ttermine.h"
 
@@ -114,7 +115,9 @@ void BM_TrackBarMonthChange(benchmark::State& state)
     IgnoredUrls urls;
     RecordingFileDialogs fileDialogs;
     RecordingProcessLauncher launcher;
-    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, home.path()});
+    RecordingPrintDialogs printDialogs;
+    TTermine window(
+        {clock, ticks, sounds, messages, urls, fileDialogs, printDialogs, launcher, home.path()});
     window.show();
     QApplication::processEvents();
     auto* track = window.findChild<QSlider*>("MonatTrackBar");

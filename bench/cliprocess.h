@@ -2,12 +2,28 @@
 
 // pindor-cli as a whole process, as a user or a script starts it.
 
+#include "appointmentgenerator.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace pindor::bench {
+
+// A program directory with the benchmarks' mixed appointment file of 10,000 lines as Pindor.ini.
+struct MixedFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath("Pindor.ini");
+    MixedFile()
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(generateAppointmentFile(10000));
+    }
+};
 
 // Starts pindor-cli (beside the benchmark program) on the program directory `home` once per
 // iteration and throws its output away; a run that does not end cleanly stops the benchmark.

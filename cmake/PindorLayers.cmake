@@ -3,12 +3,13 @@
 # widget library, directly or through another library, stops the configuration.
 set(PINDOR_CORE_LIBRARIES
   pindor_calendar_core pindor_text pindor_system_core pindor_astro_core pindor_messages
-  pindor_settings pindor_calendarimport pindor_appointments pindor_icalendar pindor_reminders pindor_profile pindor_preview
+  pindor_settings pindor_calendarimport pindor_appointments pindor_icalendar pindor_reminders
+  pindor_profile pindor_preview pindor_print_core
   pindor_window_core pindor_window_help_core pindor_cli_core pindor_reminderservice_core)
-set(PINDOR_NOT_IN_CORE Qt6::Gui Qt6::Widgets Qt6::Multimedia
+set(PINDOR_NOT_IN_CORE Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Multimedia
   pindor_calendar_gui pindor_astro_gui pindor_calendar_widgets pindor_system_widgets
   pindor_window_controls pindor_window_help pindor_window_preview pindor_window_entry
-  pindor_window_configuration pindor_window pindor_reminderservice_tray)
+  pindor_window_configuration pindor_window pindor_reminderservice_tray pindor_print_gui)
 
 # Every target `target` links, directly or through the targets it links.
 function(pindor_link_closure target out)

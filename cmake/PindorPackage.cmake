@@ -24,5 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # standard dialogs, which the program loads at start, and Qt's plugin for a Wayland session.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The calendar folder Pindor publishes is taken to a CalDAV server (and a phone) by vdirsyncer.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "vdirsyncer")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -43,6 +43,15 @@ std::optional<int> twoDigitNumber(QStringView line, qsizetype at)
     return digitValue(first) * 10 + digitValue(second);
 }
 
+// Hours or minutes of a time suffix: two characters as above, or the one digit left where the
+// line ends ("&time=09:3" is 09:03).
+std::optional<int> timeField(QStringView line, qsizetype at)
+{
+    if (at + 1 == line.size() && isAsciiDigit(line[at]))
+        return digitValue(line[at]);
+    return twoDigitNumber(line, at);
+}
+
 // 0 when the year columns are not four digits.
 int readYear(QStringView line)
 {
@@ -187,6 +196,7 @@ void readMonthly(QStringView line, DateLine& entry, int rawYear)
     // Old form "%4 Text": every month, on the weekday of the line's own date.
     if (isAsciiDigit(weekChar) && charAt(line, FieldColumn + 1) == u' ') {
         entry.interval = 1;
+        entry.weekdayOfDate = true;
         entry.weekday = weekdayOf(dayNumber(rawYear, entry.month, entry.day));
         entry.monthlyValid = true;
         readText(line, FieldColumn + 2, entry);
@@ -286,8 +296,8 @@ TimeSuffix cutTimeSuffix(QStringView& line)
         at = line.indexOf(marker.front(), at + 1);
     if (at < 0)
         return {};
-    const std::optional<int> hours = twoDigitNumber(line, at + marker.size());
-    const std::optional<int> minutes = twoDigitNumber(line, at + marker.size() + 3);
+    const std::optional<int> hours = timeField(line, at + marker.size());
+    const std::optional<int> minutes = timeField(line, at + marker.size() + 3);
     line.truncate(at);
     if (!hours || !minutes)
         return {0, 0, true};

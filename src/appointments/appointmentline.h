@@ -57,6 +57,8 @@ struct DateLine {
     int interval = 0;
     Weekday weekday{};
     bool monthlyValid = false;
+    // Old form "%4 Text": the weekday is the one of the line's own date, which must exist.
+    bool weekdayOfDate = false;
     // The day of each month a monthly line falls on: week 1 to 4 the first to fourth weekday,
     // 5 the last, a hand-written 6 the fifth in the months that have one; empty for other weeks.
     std::optional<WeekdayInMonth> weekdayInMonth() const;

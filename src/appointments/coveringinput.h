@@ -5,8 +5,8 @@
 namespace pindor {
 
 // `base` (files, settings, today) evaluated around `first`, with a Lookup just wide enough that
-// the window reaches the end of `last` and the year range takes in its year (at most
-// `mostLookup`): the evaluation whose lists hold every item of those days.
+// the window reaches the end of `last` (at most `mostLookup`); the year range takes in every
+// year the window touches: the evaluation whose lists hold every item of those days.
 EvaluationInput evaluationCovering(EvaluationInput base, DayNumber first, DayNumber last,
                                    int mostLookup);
 

@@ -43,10 +43,14 @@ EvaluationWindow evaluationWindow(DayNumber selectedDate, int lookup)
     const DateTime day = DateTime::fromDay(selectedDate);
     window.start = day.addMinutes(-std::int64_t(lookup) * MinutesPerLookupMonth);
     window.end = day.addMinutes(std::int64_t(lookup) * MinutesPerLookupMonth);
+    // Lookup div 12 whole years to each side of the selected year, and at least every year the
+    // window touches: in late December a short window reaches into January.
     const int selectedYear = toYmd(selectedDate).year;
     const int wholeYears = lookup / 12;
-    window.firstYear = std::max(MinYear, selectedYear - wholeYears);
-    window.lastYear = std::min(MaxYear, selectedYear + wholeYears);
+    const int windowFirstYear = toYmd(std::clamp(window.start.day(), MinDay, MaxDay)).year;
+    const int windowLastYear = toYmd(std::clamp(window.end.day(), MinDay, MaxDay)).year;
+    window.firstYear = std::max(MinYear, std::min(selectedYear - wholeYears, windowFirstYear));
+    window.lastYear = std::min(MaxYear, std::max(selectedYear + wholeYears, windowLastYear));
     const std::int64_t width = std::int64_t(lookup) * MinutesPerLookupMonth;
     const std::int64_t treeDays = 366;
     window.reachFirst =
@@ -117,7 +121,6 @@ bool Evaluation::evaluateFile(const QString& fileName, const QString& relativePa
     if (topLevel) {
         effects_.delMarks();
         mainFilesOfPass_ = {QFileInfo(fileName).absoluteFilePath()};
-        passEnded_ = false;
         leftOut_ = false;
         full_ = false;
         loadedFiles_.reset(lists_.LoadedFiles);
@@ -220,7 +223,8 @@ Evaluation::LineStep Evaluation::evaluateEntry(const LineReading& reading,
     }
     if (reading.dateLine) {
         if (input_.collectFindings) {
-            for (const FindingCode code : dateLineFindings(*reading.dateLine, context.time))
+            for (const FindingCode code :
+                 dateLineFindings(reading.entry(), *reading.dateLine, context.time))
                 addFinding(code, context);
         }
         context.origin = lists_.Origins.addLine(*context.relativePath, *context.fileText,
@@ -276,10 +280,10 @@ bool Evaluation::narrowWindow()
     return true;
 }
 
-// An included file may have ended the pass, and a full list takes no more lines.
+// A full list takes no more lines.
 Evaluation::LineStep Evaluation::nextUnlessEnded() const
 {
-    return {passEnded_ || full_ ? LineStep::Stop : LineStep::Next, {}};
+    return {full_ ? LineStep::Stop : LineStep::Next, {}};
 }
 
 Evaluation::LineStep Evaluation::switchMainFile(const QString& path,
@@ -294,9 +298,10 @@ Evaluation::LineStep Evaluation::switchMainFile(const QString& path,
     }
     const QString absolute = QFileInfo(*resolved).absoluteFilePath();
     if (mainFilesOfPass_.contains(absolute)) {
-        // Switching back to a file this pass already used as its main file would never end.
-        passEnded_ = true;
-        return {LineStep::Stop, {}};
+        // Switching back to a file this pass already used as its main file would never end: the
+        // line is read on as if the file were missing, and what was read stays.
+        addFinding(FindingCode::UseAgain, context);
+        return {LineStep::Next, {}};
     }
     mainFilesOfPass_.insert(absolute);
     std::optional<QString> text = readFile(*resolved);

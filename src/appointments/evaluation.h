@@ -155,8 +155,8 @@ class Evaluation {
     void appendWithinCeiling(const DateLine& line, OccurrenceContext& context);
     // Halves the window, down to a year on each side; false when it is that small already.
     bool narrowWindow();
-    // Restart with the new file; Stop when it was a main file of this pass already; Next when
-    // the rest of the line is read on.
+    // Restart with the new file; Next when the rest of the line is read on (the file is missing,
+    // unreadable, or was a main file of this pass already).
     LineStep switchMainFile(const QString& path, const OccurrenceContext& context);
     void includeFile(const LoadDirective& load, const OccurrenceContext& context);
     // Reads a calendar file or folder in, with the label of its "LOAD=" line.
@@ -175,8 +175,7 @@ class Evaluation {
     EvaluationEffects& effects_;
     EvaluationWindow window_;
     QSet<QString> mainFilesOfPass_;  // "USE=" never returns to one of these
-    bool passEnded_ = false;
-    bool leftOut_ = false;        // occurrences were left out
+    bool leftOut_ = false;           // occurrences were left out
     bool full_ = false;           // the ceiling was reached in the smallest window: no more lines
     int lookup_ = 0;              // months on each side of the window, narrowed at the ceiling
     int loadDepth_ = 0;           // of the file being read

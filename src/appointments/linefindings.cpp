@@ -34,6 +34,18 @@ const CodeText CodeTexts[] = {
     {FindingCode::FileUnreadable, "file-unreadable", "Die Datei kann nicht gelesen werden"},
     {FindingCode::LoadTooDeep, "load-too-deep",
      "Zu viele Dateien laden einander, diese wird nicht gelesen"},
+    {FindingCode::UseAgain, "use-again",
+     "Zu dieser Datei wurde schon gewechselt, USE= wird übergangen"},
+    {FindingCode::CharBeforeDate, "char-before-date",
+     "Vor dem Datum steht ein Zeichen zu viel, die Zeile gilt nicht als Termin"},
+    {FindingCode::TabBeforeDate, "tab-before-date",
+     "Vor dem Datum steht ein Tabulator, die Zeile gilt nicht als Termin"},
+    {FindingCode::BlankBeforeMarker, "blank-before-marker",
+     "Hinweis: Leerzeichen vor dem Kennzeichen, die Zeile gilt als jährlicher Termin"},
+    {FindingCode::TimeLetterCase, "time-letter-case",
+     "&time= ist klein zu schreiben, so bleibt die Uhrzeit Teil des Textes"},
+    {FindingCode::DateOutOfRange, "date-out-of-range",
+     "Der Abstand führt aus den Jahren 1 bis 9999 hinaus, der Termin entfällt"},
     {FindingCode::CalendarUnreadable, "calendar-unreadable",
      "Diese Datei enthält keinen lesbaren Kalender"},
     {FindingCode::EventNoStart, "event-no-start",
@@ -55,21 +67,70 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-bool dateExists(const DateLine& line)
-{
-    if (needsBaseDate(line))
-        return baseDate(line).has_value();
-    // Every year: 29 February is fine, it comes in leap years.
-    constexpr int LeapYear = 2000;
-    return line.year >= 0 && validDayNumber(LeapYear, line.month, line.day).has_value();
-}
-
 // A variable without a name is still stored, but no line can refer to it.
 bool fieldsAreComplete(const DateLine& line)
 {
     if (line.kind == LineKind::Variable)
         return !line.varName.isEmpty();
     return fieldsGiveADate(line);
+}
+
+// Lines users write as comments.
+bool isWrittenAsComment(QStringView line)
+{
+    return line.startsWith(u';') || line.startsWith(u"//");
+}
+
+// A project date whose offset leads before 1 January 1 or after 31 December 9999.
+bool offsetLeavesTheYears(const DateLine& line)
+{
+    if (line.kind != LineKind::Project)
+        return false;
+    const std::optional<DayNumber> base = baseDate(line);
+    if (!base)
+        return false;
+    const long long day = *base + line.offset;
+    return day < MinDay || day > MaxDay;
+}
+
+// "&time=" written in other letter case ("&Time=09:30"): the evaluation keeps it as text.
+bool hasTimeMarkerInOtherCase(QStringView entry)
+{
+    // Most lines hold no "&" at all: that is looked for first.
+    return entry.contains(u'&') && entry.contains(TimeSuffixMarker, Qt::CaseInsensitive);
+}
+
+// A yearly entry whose text begins with another kind's marker and what that kind takes, after a
+// blank in column 11: "17.12.2026 ! Text" was meant as "17.12.2026! Text".
+bool hasBlankBeforeMarker(QStringView entry, const DateLine& line)
+{
+    constexpr qsizetype MarkerColumn = 10;
+    if (line.kind != LineKind::Yearly || charAt(entry, MarkerColumn) != u' ' ||
+        !QStringView(u"!#+-$*%=").contains(charAt(entry, MarkerColumn + 1)))
+        return false;
+    QString meant = entry.first(MarkerColumn).toString();
+    meant += entry.sliced(MarkerColumn + 1);
+    const std::optional<DateLine> other = parseDateLine(meant);
+    if (!other || other->kind == LineKind::Yearly)
+        return false;
+    const bool offsetMissing = other->kind == LineKind::Project && !other->hasOffset;
+    return !offsetMissing && dateExists(*other) && fieldsAreComplete(*other);
+}
+
+// Blanks and tabs, or one other character, before a line that would be a date line.
+std::optional<FindingCode> somethingBeforeDate(QStringView line)
+{
+    qsizetype start = 0;
+    bool tab = false;
+    while (start < line.size() && isBlank(line[start])) {
+        tab = tab || line[start] == u'\t';
+        ++start;
+    }
+    if (start == 0)
+        start = 1;
+    if (start >= line.size() || !parseDateLine(line.sliced(start)))
+        return std::nullopt;
+    return tab ? FindingCode::TabBeforeDate : FindingCode::CharBeforeDate;
 }
 
 bool beginsLikeADate(QStringView line)
@@ -177,17 +238,24 @@ QString findingsCountText(std::size_t count)
     return QStringLiteral("%1 Zeilen nicht verstanden").arg(count);
 }
 
-std::vector<FindingCode> dateLineFindings(const DateLine& line, const TimeSuffix& time)
+std::vector<FindingCode> dateLineFindings(QStringView entry, const DateLine& line,
+                                          const TimeSuffix& time)
 {
     std::vector<FindingCode> codes;
     if (!dateExists(line))
         codes.push_back(FindingCode::NoSuchDate);
     if (!fieldsAreComplete(line))
         codes.push_back(FindingCode::KindFields);
+    if (offsetLeavesTheYears(line))
+        codes.push_back(FindingCode::DateOutOfRange);
+    if (hasBlankBeforeMarker(entry, line))
+        codes.push_back(FindingCode::BlankBeforeMarker);
     if (!time.isTimeOfDay())
         codes.push_back(FindingCode::NoSuchTime);
     if (time.unread)
         codes.push_back(FindingCode::TimeUnread);
+    if (hasTimeMarkerInOtherCase(entry))
+        codes.push_back(FindingCode::TimeLetterCase);
     if (line.textCut)
         codes.push_back(FindingCode::TextCut);
     return codes;
@@ -195,11 +263,15 @@ std::vector<FindingCode> dateLineFindings(const DateLine& line, const TimeSuffix
 
 std::optional<FindingCode> commentLineFinding(QStringView line)
 {
+    if (isWrittenAsComment(line))
+        return std::nullopt;
     if (beginsLikeADate(line)) {
         if (isDateBlockMissingYearForKind(line))
             return FindingCode::YearMissing;
         return FindingCode::DateForm;
     }
+    if (const auto before = somethingBeforeDate(line))
+        return before;
     if (isNearDirective(line))
         return FindingCode::NearDirective;
     if (looksLikeVariableReference(line))

@@ -200,7 +200,7 @@ YearMonth firstMonthToCheck(YearMonth base, int step, DateTime windowStart)
 
 void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOutput& out)
 {
-    if (!line.hasRealYear() || !fieldsGiveADate(line))
+    if (!dateExists(line) || !fieldsGiveADate(line))
         return;
     const WeekdayInMonth weekday = *line.weekdayInMonth();
     const int step = line.interval;
@@ -261,6 +261,19 @@ std::optional<DayNumber> baseDate(const DateLine& line)
     if (!line.hasYear())
         return std::nullopt;
     return validDayNumber(line.year, line.month, line.day);
+}
+
+bool dateExists(const DateLine& line)
+{
+    if (line.kind == LineKind::Monthly) {
+        const bool monthExists = line.hasRealYear() && line.month >= 1 && line.month <= 12;
+        return monthExists && (!line.weekdayOfDate || baseDate(line).has_value());
+    }
+    if (needsBaseDate(line))
+        return baseDate(line).has_value();
+    // Every year: 29 February is fine, it comes in leap years.
+    constexpr int LeapYear = 2000;
+    return line.year >= 0 && validDayNumber(LeapYear, line.month, line.day).has_value();
 }
 
 bool fieldsGiveADate(const DateLine& line)

@@ -35,6 +35,10 @@ struct OccurrenceContext {
 bool needsBaseDate(const DateLine& line);
 // The line's full date, when it has a year and the date exists.
 std::optional<DayNumber> baseDate(const DateLine& line);
+// Whether the line's date is one its occurrences can come from. A monthly line needs a real year
+// and month (its day plays no part, unless the weekday is the date's own); every other kind of
+// line needs its full date, or a day and month that exist in some year.
+bool dateExists(const DateLine& line);
 // Whether the fields after the kind marker let the line have dates: a cycle needs its length, a
 // monthly line a rhythm of at least one month and a weekday that exists in a month, a period a
 // length other than 0.

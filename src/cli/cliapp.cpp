@@ -52,7 +52,8 @@ void applyOverrides(const CliOptions& options, Settings& settings)
 
 }  // namespace
 
-int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTextStream& err)
+int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTextStream& err,
+           const CliSurroundings& surroundings)
 {
     const QString programDir = options.home.isEmpty()
                                    ? defaultProgramDirectory()
@@ -70,7 +71,8 @@ int runCli(const CliOptions& options, const Clock& clock, QTextStream& out, QTex
                      .clock = clock,
                      .effects = effects,
                      .out = out,
-                     .err = err};
+                     .err = err,
+                     .surroundings = surroundings};
     return cliCommand(options.format).run(run);
 }
 

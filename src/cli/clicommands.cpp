@@ -2,12 +2,16 @@
 
 #include "duecommand.h"
 #include "itemsprinter.h"
+#include "monthprinter.h"
+#include "printednames.h"
 
 #include "astro/suntimes.h"
 #include "calendar/dates.h"
 #include "icalendar/calendarexport.h"
 #include "messages/messages.h"
 #include "preview/previewmodel.h"
+#include "print/pdffile.h"
+#include "print/printjob.h"
 #include "profile/exportcalendar.h"
 #include "profile/programprofile.h"
 #include "system/clock.h"
@@ -88,8 +92,8 @@ int runVars(const CliRun& run)
     AppointmentLists lists;
     evaluate(run, run.input, lists);
     for (const TVariablenListe& v : lists.VariableList.list()) {
-        run.out << v.VarName << '\t' << isoDate(v.VarDatum.day()) << ' ' << clockTime(v.VarDatum)
-                << '\t' << v.VarShow << '\n';
+        run.out << printedName(v.VarName) << '\t' << isoDate(v.VarDatum.day()) << ' '
+                << clockTime(v.VarDatum) << '\t' << v.VarShow << '\n';
     }
     return 0;
 }
@@ -100,7 +104,7 @@ int runFiles(const CliRun& run)
     AppointmentLists lists;
     evaluate(run, run.input, lists);
     for (const QString& file : lists.LoadedFiles)
-        run.out << file << '\n';
+        run.out << printedName(file) << '\n';
     return 0;
 }
 
@@ -133,7 +137,7 @@ int runCheck(const CliRun& run)
     AppointmentLists lists;
     evaluate(run, input, lists);
     for (const LineFinding& finding : lists.Findings) {
-        run.out << finding.file << ':' << finding.lineNumber << ": "
+        run.out << printedName(finding.file) << ':' << finding.lineNumber << ": "
                 << findingCodeName(finding.code) << ": " << findingReason(finding.code) << ": "
                 << finding.line << '\n';
     }
@@ -148,8 +152,23 @@ QDateTime stampOf(const CliOptions& options, const Clock& clock)
     return QDateTime(now.toQDate(), QTime(now.hour(), now.minute())).toUTC();
 }
 
+// `ics --folder`: the events published into a calendar folder, each with its reminders unless
+// --alarms or the setting says otherwise.
+int publishFolder(const CliRun& run, CalendarExport request)
+{
+    const Settings& settings = run.profile.settings;
+    if (run.options.alarms.value_or(settings.iCalendar.folder.alarms))
+        request.options.alarms = settings.reminders;
+    const PublishedFolder published =
+        publishCalendarFolder(request, run.options.folder, run.effects);
+    if (!published.failed())
+        return 0;
+    run.effects.message(published.failure());
+    return 1;
+}
+
 // `ics`: the days from --from (default today) to --to (default Lookup months later), written to
-// stdout or into the file.
+// stdout, into the file or into the calendar folder.
 int runIcs(const CliRun& run)
 {
     const CliOptions& options = run.options;
@@ -162,9 +181,11 @@ int runIcs(const CliRun& run)
                 << isoDate(span.first) << '\n';
         return 2;
     }
-    const CalendarExport request{
-        run.input, run.profile.mainFile(), span,
-        CalendarOptions{options.holidays, stampOf(options, run.clock), localTimeZoneId()}};
+    const CalendarExport request{run.input, run.profile.mainFile(), span,
+                                 CalendarOptions{options.holidays, stampOf(options, run.clock),
+                                                 localTimeZoneId(), std::nullopt}};
+    if (!options.folder.isEmpty())
+        return publishFolder(run, request);
     const ExportedCalendar calendar = exportCalendar(request, options.output, run.effects);
     if (options.output.isEmpty()) {
         run.out.flush();
@@ -182,6 +203,50 @@ int runDue(const CliRun& run)
 {
     printDueReminders(run.profile.settings.reminders, run.input, run.profile.mainFile(),
                       *run.options.dueFrom, *run.options.dueTo, run.effects, run.out);
+    return 0;
+}
+
+// The pages of `pdf` and `month`, from an evaluation that holds every day they show.
+PrintJob printedPages(const CliRun& run, const PrintRequest& request)
+{
+    AppointmentLists lists;
+    evaluate(run, inputForPrint(run.input, request), lists);
+    return buildPrintJob(lists.ResultList, request, printColors(run.profile.settings));
+}
+
+PrintRequest requestOf(const CliRun& run)
+{
+    PrintRequest request;
+    request.kind = run.options.list ? PrintKind::List : PrintKind::Month;
+    request.date = run.input.selectedDate;
+    request.months = run.options.months;
+    request.preview = run.profile.settings.Preview;
+    request.today = run.input.today;
+    return request;
+}
+
+// `pdf`: the month pages or the list, written into the file in one step.
+int runPdf(const CliRun& run)
+{
+    if (!run.surroundings.pdf) {
+        run.err << "pindor-cli: no PDF painter in this program\n";
+        return 1;
+    }
+    const PrintJob job = printedPages(run, requestOf(run));
+    if (const auto failure = writePdfFile(run.options.output, run.surroundings.pdf->pdf(job))) {
+        run.effects.message(*failure);
+        return 1;
+    }
+    return 0;
+}
+
+// `month`: the month of the selected date as a calendar, then its days.
+int runMonth(const CliRun& run)
+{
+    PrintRequest request = requestOf(run);
+    request.kind = PrintKind::Month;
+    const PrintJob job = printedPages(run, request);
+    printMonth(job.months.front(), run.surroundings.colour, run.out);
     return 0;
 }
 
@@ -208,6 +273,14 @@ constexpr std::array Commands{
                "included): YYYY-MM-DD HH:MM, kind (timed, allday, birthday, holiday, "
                "clockchange), text",
                runDue},
+    CliCommand{"pdf", CliFormat::Pdf,
+               "the month of --date (or --months N months, one page each, or with --list the "
+               "preview as a list) as a PDF file, written to --output",
+               runPdf},
+    CliCommand{"month", CliFormat::Month,
+               "the month of --date as a calendar of weeks (Mo-So, ISO weeks), then its days with "
+               "holidays and entries",
+               runMonth},
 };
 
 // cliCommand() finds a format's command by its place.

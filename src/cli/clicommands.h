@@ -10,7 +10,15 @@
 namespace pindor {
 
 class Clock;
+class PdfRenderer;
 struct ProgramProfile;
+
+// What the executable gives a run besides the options: the PDF painter (a QtGui library, which
+// the core does not link) and whether the output is a terminal that shows colour.
+struct CliSurroundings {
+    PdfRenderer* pdf = nullptr;
+    bool colour = false;
+};
 
 // What a command of pindor-cli works with once the settings are read.
 struct CliRun {
@@ -21,6 +29,7 @@ struct CliRun {
     EvaluationEffects& effects;  // messages, one line each on stderr
     QTextStream& out;
     QTextStream& err;
+    const CliSurroundings& surroundings;
 };
 
 // One command of pindor-cli (the format of what it prints): its name on the command line, what

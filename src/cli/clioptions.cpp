@@ -3,6 +3,7 @@
 #include "clicommands.h"
 
 #include "calendar/dates.h"
+#include "print/printjob.h"
 #include "settings/settings.h"
 
 #include <QCommandLineParser>
@@ -19,8 +20,9 @@ constexpr double MaxLongitude = 180;
 // Reads one option's value into the options; returns the error, empty when the value is good.
 using StoreValue = QString (*)(CliOptions&, const QString& option, const QString& value);
 
-// Options of the export go with `ics` only, its span also with `due`, --origin with `items`.
-enum class OptionUse { AnyFormat, IcsOnly, IcsOrDue, ItemsOnly };
+// Options of the export go with `ics` only, its span also with `due`, --origin with `items`,
+// --output with the two that write files, the pages' options with `pdf`.
+enum class OptionUse { AnyFormat, IcsOnly, IcsOrDue, IcsOrPdf, ItemsOnly, PdfOnly };
 
 struct OptionEntry {
     const char* name;
@@ -171,10 +173,23 @@ const OptionEntry Options[] = {
          return storeSpanEnd(o.to, o.dueTo, n, v);
      },
      OptionUse::IcsOrDue},
-    {"output", "FILE", "ics: the file to write, replaced in one step (default: stdout)",
+    {"output", "FILE",
+     "ics, pdf: the file to write, replaced in one step (ics: default stdout; pdf: needed)",
      [](CliOptions& o, const QString&, const QString& v) {
          o.output = v;
          return QString();
+     },
+     OptionUse::IcsOrPdf},
+    {"folder", "DIR",
+     "ics: a calendar folder to publish into, one file per event (instead of --output)",
+     [](CliOptions& o, const QString&, const QString& v) {
+         o.folder = v;
+         return QString();
+     },
+     OptionUse::IcsOnly},
+    {"alarms", "0|1", "ics --folder: each event with its reminders (default: the setting Alarms)",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         return store(o.alarms, n, v, parseFlag);
      },
      OptionUse::IcsOnly},
     {"holidays", nullptr, "ics: the built-in holidays and summer-time changes too",
@@ -188,6 +203,20 @@ const OptionEntry Options[] = {
          return store(o.stamp, n, v, parseUtcMoment);
      },
      OptionUse::IcsOnly},
+    {"months", "N", "pdf: month pages from the month of --date on, one page each, 1 to 120",
+     [](CliOptions& o, const QString& n, const QString& v) {
+         std::optional<int> months;
+         const QString error = storeIn(months, n, v, parseInt, 1, MaxPrintedMonths);
+         o.months = months.value_or(o.months);
+         return error;
+     },
+     OptionUse::PdfOnly},
+    {"list", nullptr, "pdf: the preview of --preview days from --date as a list",
+     [](CliOptions& o, const QString&, const QString&) {
+         o.list = true;
+         return QString();
+     },
+     OptionUse::PdfOnly},
 };
 
 const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -253,6 +282,16 @@ QString checkDueSpan(const CliOptions& options)
     return {};
 }
 
+// A PDF is never written to a terminal, and its pages are months or the list.
+QString checkPdfOptions(const QCommandLineParser& parser, const CliOptions& options)
+{
+    if (options.output.isEmpty())
+        return QStringLiteral("pdf needs --output FILE");
+    if (options.list && parser.isSet(QStringLiteral("months")))
+        return QStringLiteral("--months and --list exclude each other");
+    return {};
+}
+
 bool optionFits(OptionUse use, CliFormat format)
 {
     switch (use) {
@@ -262,8 +301,12 @@ bool optionFits(OptionUse use, CliFormat format)
             return format == CliFormat::Ics;
         case OptionUse::IcsOrDue:
             return format == CliFormat::Ics || format == CliFormat::Due;
+        case OptionUse::IcsOrPdf:
+            return format == CliFormat::Ics || format == CliFormat::Pdf;
         case OptionUse::ItemsOnly:
             return format == CliFormat::Items;
+        case OptionUse::PdfOnly:
+            return format == CliFormat::Pdf;
     }
     return false;
 }
@@ -275,8 +318,12 @@ QLatin1StringView formatsOf(OptionUse use)
             return QLatin1StringView(" goes with ics only");
         case OptionUse::IcsOrDue:
             return QLatin1StringView(" goes with ics and due only");
+        case OptionUse::IcsOrPdf:
+            return QLatin1StringView(" goes with ics and pdf only");
         case OptionUse::ItemsOnly:
             return QLatin1StringView(" goes with items only");
+        case OptionUse::PdfOnly:
+            return QLatin1StringView(" goes with pdf only");
         case OptionUse::AnyFormat:
             break;
     }
@@ -291,11 +338,17 @@ QString checkOptionsFitFormat(const QCommandLineParser& parser, const CliOptions
             return QStringLiteral("ics takes --from and --to as YYYY-MM-DD");
         if (options.from && options.to && *options.to < *options.from)
             return QStringLiteral("--to must not be before --from");
+        if (!options.folder.isEmpty() && parser.isSet(QStringLiteral("output")))
+            return QStringLiteral("--folder and --output do not go together");
+        if (options.folder.isEmpty() && options.alarms)
+            return QStringLiteral("--alarms goes with --folder only");
     }
     for (const OptionEntry& entry : Options) {
         if (parser.isSet(QLatin1StringView(entry.name)) && !optionFits(entry.use, options.format))
             return dashed(entry.name) + formatsOf(entry.use);
     }
+    if (options.format == CliFormat::Pdf)
+        return checkPdfOptions(parser, options);
     return options.format == CliFormat::Due ? checkDueSpan(options) : QString();
 }
 
@@ -377,7 +430,7 @@ QString cliHelp()
         column(QStringLiteral("PINDOR_TODAY"), "YYYY-MM-DD: today's date instead of the system's");
     text += QStringLiteral(
         "\nExit status: 0 when the evaluation ran (missing files are messages), "
-        "1 when ics cannot write its file (the old file stays), 2 for a usage error.\n"
+        "1 when ics or pdf cannot write its file or folder (the old files stay), 2 for a usage error.\n"
         "check ends with 1 when it lists lines not understood, with 0 when there are none.\n");
     return text;
 }

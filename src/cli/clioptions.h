@@ -11,8 +11,8 @@
 namespace pindor {
 
 // The commands of pindor-cli, each named after the format of what it prints (see cliCommands()).
-enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics, Check, Due };
-constexpr int CliFormatCount = int(CliFormat::Due) + 1;
+enum class CliFormat { List, Items, Tree, Vars, Files, Sun, Ics, Check, Due, Pdf, Month };
+constexpr int CliFormatCount = int(CliFormat::Month) + 1;
 
 // What the command line asks for: a run, or only the usage text or the version.
 enum class CliRequest { Run, Help, Version };
@@ -37,9 +37,14 @@ struct CliOptions {
     // Only with `ics`:
     std::optional<DayNumber> from;
     std::optional<DayNumber> to;
-    QString output;  // empty: stdout
+    QString output;              // empty: stdout (with `pdf` it is needed)
+    QString folder;              // a calendar folder to publish into instead; empty: none
+    std::optional<bool> alarms;  // with --folder: the events' reminders (default: the setting)
     bool holidays = false;
     std::optional<QDateTime> stamp;  // DTSTAMP, UTC
+    // Only with `pdf`: month pages from the month of --date on, or the preview as a list.
+    int months = 1;
+    bool list = false;
     // With `due`: --from and --to as moments of local time.
     std::optional<QDateTime> dueFrom;
     std::optional<QDateTime> dueTo;

@@ -1,4 +1,5 @@
 #include "itemsprinter.h"
+#include "printednames.h"
 
 #include "calendar/dates.h"
 
@@ -98,25 +99,31 @@ char* writeLinePrefix(char* p, const TListenItem& item, DayColumn& days)
     return p;
 }
 
-// The room the origin column may take: its tab, the file's name as UTF-8, ':' and the number, or
-// '#' and an event's UID.
+// The room the origin column may take: its tab, the file's name as UTF-8 (a control character
+// escaped in four bytes), ':' and the number, or '#' and an event's UID.
 qsizetype originSize(const ItemOrigin& origin)
 {
-    return 1 + 3 * origin.file.size() + 1 + 12 +
-           (origin.kind == OriginKind::Event ? 3 * origin.line.size() : 0);
+    return 1 + 4 * origin.file.size() + 1 + 12 +
+           (origin.kind == OriginKind::Event ? 4 * origin.line.size() : 0);
+}
+
+// A file name or an event's UID, with its control characters escaped.
+char* writeName(char* p, const QString& name, QStringEncoder& utf8)
+{
+    return needsEscape(name) ? utf8.appendToBuffer(p, printedName(name))
+                             : utf8.appendToBuffer(p, name);
 }
 
 char* writeOrigin(char* p, const ItemOrigin& origin, QStringEncoder& utf8)
 {
     *p++ = '\t';
-    if (origin.kind == OriginKind::Event) {
-        p = utf8.appendToBuffer(p, origin.file);
-        *p++ = '#';
-        return utf8.appendToBuffer(p, origin.line);
-    }
-    if (origin.kind != OriginKind::Line)
+    if (origin.kind != OriginKind::Line && origin.kind != OriginKind::Event)
         return p;
-    p = utf8.appendToBuffer(p, origin.file);
+    p = writeName(p, origin.file, utf8);
+    if (origin.kind == OriginKind::Event) {
+        *p++ = '#';
+        return writeName(p, origin.line, utf8);
+    }
     *p++ = ':';
     return writeNumber(p, origin.lineNumber);
 }

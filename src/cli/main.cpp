@@ -3,9 +3,11 @@
 #include "cliapp.h"
 #include "clioptions.h"
 #include "pindorversion.h"
+#include "print/printdocument.h"
 #include "system/clock.h"
 #include "system/programdir.h"
 
+#include <unistd.h>
 #include <QStringList>
 #include <QTextStream>
 #include <csignal>
@@ -49,5 +51,9 @@ int main(int argc, char* argv[])
     if (options.home.isEmpty())
         prepareProgramDirectory(programDirectory());
     SystemClock clock;
-    return runCli(options, clock, out, err);
+    // Only `pdf` makes the QGuiApplication its fonts need; the other commands stay without one.
+    GuiPdfRenderer pdf;
+    // Colour for a terminal that is not asked to go without (NO_COLOR).
+    const bool colour = isatty(STDOUT_FILENO) && qEnvironmentVariableIsEmpty("NO_COLOR");
+    return runCli(options, clock, out, err, CliSurroundings{&pdf, colour});
 }

@@ -5,6 +5,7 @@
 #include "calendarimport/zonenames.h"
 #include "eventuids.h"
 #include "icalwriter.h"
+#include "reminders/duereminders.h"
 #include "settings/settings.h"
 
 #include <QHash>
@@ -45,21 +46,55 @@ bool breaksTheLine(char16_t unit)
            unit == 0x2029;
 }
 
+// The moments each item's reminders fall due, for the items of the export in list order.
+class AlarmMoments {
+  public:
+    AlarmMoments(const AppointmentLists& lists, ExportSpan span, const CalendarOptions& options)
+    {
+        // The day before the span tells whether a period starts on its first day.
+        if (options.alarms)
+            announcements_ = announcements(lists, *options.alarms, {span.first - 1, span.last});
+    }
+
+    // The item's announcements; items must be asked for in list order.
+    std::span<const Announcement> of(const TListenItem& item)
+    {
+        while (next_ < announcements_.size() && announcements_[next_].item < &item)
+            ++next_;
+        const std::size_t first = next_;
+        while (next_ < announcements_.size() && announcements_[next_].item == &item)
+            ++next_;
+        return std::span(announcements_).subspan(first, next_ - first);
+    }
+
+  private:
+    std::vector<Announcement> announcements_;
+    std::size_t next_ = 0;
+};
+
 // Writes the events one after the other. Every property line is made by libical; a line whose
 // value recurs (a day, the stamp, a category, the text of a repeating line) is made once.
 class EventWriter {
   public:
-    EventWriter(const ItemOrigins& origins, const CalendarOptions& options, QByteArray timeZoneId)
-        : uids_(origins),
+    EventWriter(const AppointmentLists& lists, ExportSpan span, const CalendarOptions& options,
+                QByteArray timeZoneId)
+        : uids_(lists.Origins),
+          alarms_(lists, span, options),
           timeZoneId_(std::move(timeZoneId)),
           frame_(ical::eventFrame()),
+          alarmFrame_(ical::displayAlarmFrame()),
           stamp_(ical::stampLine(options.stamp))
     {}
+
+    // The UID of the event appended last.
+    const QByteArray& lastUid() const { return lastUid_; }
 
     void append(const TListenItem& item, OriginKind origin, QByteArray& out)
     {
         out += frame_.begin;
-        out += uids_.uidLineFor(item);
+        const QByteArray uidLine = uids_.uidLineFor(item);
+        lastUid_ = EventUids::uidOfLine(uidLine);
+        out += uidLine;
         out += stamp_;
         if (item.Datum.hasTime()) {
             out += cached(timeLines_, item.Datum.minutes, [&] {
@@ -74,10 +109,23 @@ class EventWriter {
         const QString category = categoryOf(item, origin);
         if (!category.isEmpty())
             out += cached(categories_, category, [&] { return ical::categoriesLine(category); });
+        appendAlarms(item, out);
         out += frame_.end;
     }
 
   private:
+    // A VALARM for each announcement of the item; it shows the event's text.
+    void appendAlarms(const TListenItem& item, QByteArray& out)
+    {
+        for (const Announcement& announcement : alarms_.of(item)) {
+            out += alarmFrame_.begin;
+            out += ical::triggerLine(announcement.due);
+            out += cached(descriptions_, item.IDat,
+                          [&] { return ical::descriptionLine(summaryText(item.IDat)); });
+            out += alarmFrame_.end;
+        }
+    }
+
     template <typename Key, typename Make>
     static const QByteArray& cached(QHash<Key, QByteArray>& lines, const Key& key, Make make)
     {
@@ -99,13 +147,17 @@ class EventWriter {
     }
 
     EventUids uids_;
+    AlarmMoments alarms_;
     const QByteArray timeZoneId_;
     const ical::ComponentFrame frame_;
+    const ical::ComponentFrame alarmFrame_;
     const QByteArray stamp_;
+    QByteArray lastUid_;
     QHash<DayNumber, QByteArray> dayLines_;
     QHash<std::int64_t, QByteArray> timeLines_;
     QHash<QString, QByteArray> summaries_;
     QHash<QString, QByteArray> categories_;
+    QHash<QString, QByteArray> descriptions_;
 };
 
 struct ChosenItem {
@@ -184,34 +236,93 @@ QString summaryText(const QString& itemText)
     return text.trimmed();
 }
 
-QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
+namespace {
+
+// What an export is made of: the items of its span, the VTIMEZONE their times need (empty for
+// none), the writer of their events and the calendar's frame.
+struct ExportParts {
+    std::vector<ChosenItem> chosen;
+    QByteArray timeZone;
+    EventWriter events;
+    ical::ComponentFrame calendar;
+};
+
+ExportParts exportParts(const AppointmentLists& lists, ExportSpan span,
                         const CalendarOptions& options)
 {
     span.last = std::min(span.last, lastExportableDay());
-    const std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
-    const QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
-    EventWriter events(lists.Origins, options,
-                       timeZone.isEmpty() ? QByteArray() : options.timeZoneId);
+    std::vector<ChosenItem> chosen = itemsToExport(lists, span, options.builtIns);
+    QByteArray timeZone = timeZoneFor(chosen, options.timeZoneId);
+    const QByteArray zoneId = timeZone.isEmpty() ? QByteArray() : options.timeZoneId;
+    return {std::move(chosen), std::move(timeZone), EventWriter(lists, span, options, zoneId),
+            ical::calendarFrame(ProductId, CalendarName)};
+}
 
-    const ical::ComponentFrame calendar = ical::calendarFrame(ProductId, CalendarName);
-    QByteArray text = calendar.begin + timeZone;
+}  // namespace
+
+QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
+                        const CalendarOptions& options)
+{
+    ExportParts parts = exportParts(lists, span, options);
+    QByteArray text = parts.calendar.begin + parts.timeZone;
     // Most events take two to three hundred bytes; a calendar larger than the reserve grows.
     constexpr qsizetype MostReserved = 64 * 1024 * 1024;
-    text.reserve(std::min(MostReserved, qsizetype(chosen.size()) * 256 + 4096));
-    for (const ChosenItem& c : chosen)
-        events.append(*c.item, c.origin, text);
-    text += calendar.end;
+    text.reserve(std::min(MostReserved, qsizetype(parts.chosen.size()) * 256 + 4096));
+    for (const ChosenItem& c : parts.chosen)
+        parts.events.append(*c.item, c.origin, text);
+    text += parts.calendar.end;
     return text;
 }
+
+std::vector<EventCalendar> eventCalendars(const AppointmentLists& lists, ExportSpan span,
+                                          const CalendarOptions& options)
+{
+    ExportParts parts = exportParts(lists, span, options);
+    std::vector<EventCalendar> calendars;
+    calendars.reserve(parts.chosen.size());
+    for (const ChosenItem& c : parts.chosen) {
+        // Only a timed event uses the zone.
+        QByteArray text = parts.calendar.begin;
+        if (c.item->Datum.hasTime())
+            text += parts.timeZone;
+        parts.events.append(*c.item, c.origin, text);
+        text += parts.calendar.end;
+        calendars.push_back({parts.events.lastUid(), std::move(text)});
+    }
+    return calendars;
+}
+
+namespace {
+
+// What `make` makes of the result list of `input` evaluated again for `span`.
+template <typename Make>
+auto ofEvaluatedSpan(const EvaluationInput& input, QString terminFile, ExportSpan span,
+                     EvaluationEffects& effects, Make make)
+{
+    AppointmentLists lists;
+    evaluateMainFile(exportEvaluationInput(input, span), lists, terminFile, effects);
+    auto made = make(lists);
+    ClearLists(lists);
+    return made;
+}
+
+}  // namespace
 
 QByteArray evaluatedCalendar(const EvaluationInput& input, QString terminFile, ExportSpan span,
                              const CalendarOptions& options, EvaluationEffects& effects)
 {
-    AppointmentLists lists;
-    evaluateMainFile(exportEvaluationInput(input, span), lists, terminFile, effects);
-    QByteArray text = calendarText(lists, span, options);
-    ClearLists(lists);
-    return text;
+    return ofEvaluatedSpan(
+        input, std::move(terminFile), span, effects,
+        [&](const AppointmentLists& lists) { return calendarText(lists, span, options); });
+}
+
+std::vector<EventCalendar> evaluatedEventCalendars(const EvaluationInput& input, QString terminFile,
+                                                   ExportSpan span, const CalendarOptions& options,
+                                                   EvaluationEffects& effects)
+{
+    return ofEvaluatedSpan(
+        input, std::move(terminFile), span, effects,
+        [&](const AppointmentLists& lists) { return eventCalendars(lists, span, options); });
 }
 
 }  // namespace pindor

@@ -3,10 +3,13 @@
 // The evaluated appointments as an iCalendar file (RFC 5545), for phones and other calendars.
 
 #include "appointments/evaluation.h"
+#include "settings/settings.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace pindor {
 
@@ -35,6 +38,9 @@ struct CalendarOptions {
     // The IANA id of the zone the files' times of day mean ("Europe/Berlin"). When it is empty,
     // or the system's time zone data has no such zone, times are floating local times.
     QByteArray timeZoneId;
+    // With reminder settings, each event carries a VALARM (ACTION:DISPLAY) at every moment these
+    // reminder rules announce its item, whether or not the reminders are switched on.
+    std::optional<ReminderSettings> alarms;
 };
 
 // The system's time zone as an IANA id ("Europe/Berlin"); empty where the system names it
@@ -50,10 +56,25 @@ QByteArray localTimeZoneId();
 QByteArray calendarText(const AppointmentLists& lists, ExportSpan span,
                         const CalendarOptions& options);
 
+// One event as a calendar of its own, as a calendar folder holds it.
+struct EventCalendar {
+    QByteArray uid;
+    QByteArray text;  // a VCALENDAR with the event and the VTIMEZONE it uses
+};
+
+// The events of calendarText(), each as a calendar of its own, in list order.
+std::vector<EventCalendar> eventCalendars(const AppointmentLists& lists, ExportSpan span,
+                                          const CalendarOptions& options);
+
 // Evaluates the files of `input` again for `span` and returns the calendar of the result.
 // `terminFile` is the main file; the evaluation's messages and marks go to `effects`.
 QByteArray evaluatedCalendar(const EvaluationInput& input, QString terminFile, ExportSpan span,
                              const CalendarOptions& options, EvaluationEffects& effects);
+
+// The same, as one calendar for each event.
+std::vector<EventCalendar> evaluatedEventCalendars(const EvaluationInput& input, QString terminFile,
+                                                   ExportSpan span, const CalendarOptions& options,
+                                                   EvaluationEffects& effects);
 
 // An item's text as a SUMMARY holds it: the text the tree shows, without the blanks at either
 // end; control characters and line separators become blanks (a summary is one line), and a

@@ -14,29 +14,29 @@ bool isStampLine(QByteArrayView line)
     return line.startsWith("DTSTAMP:") || line.startsWith("DTSTAMP;");
 }
 
-// The calendar without its DTSTAMP lines.
-QByteArray withoutStamps(QByteArrayView text)
-{
-    QByteArray kept;
-    kept.reserve(text.size());
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        end = end < 0 ? text.size() : end + 1;
-        const QByteArrayView line = text.sliced(start, end - start);
-        if (!isStampLine(line))
-            kept += line;
-        start = end;
-    }
-    return kept;
-}
+// Reads a calendar line by line, passing over the DTSTAMP lines.
+class LinesWithoutStamps {
+  public:
+    explicit LinesWithoutStamps(QByteArrayView text) : text_(text) {}
 
-bool holdsSameCalendar(const QString& path, const QByteArray& text)
-{
-    // A file much larger than the new calendar cannot hold the same one.
-    const std::optional<QByteArray> old = readRegularFile(path, 2 * text.size() + 4096);
-    return old && withoutStamps(*old) == withoutStamps(text);
-}
+    // The next line with its line end; empty at the end of the text.
+    QByteArrayView next()
+    {
+        while (start_ < text_.size()) {
+            qsizetype end = text_.indexOf('\n', start_);
+            end = end < 0 ? text_.size() : end + 1;
+            const QByteArrayView line = text_.sliced(start_, end - start_);
+            start_ = end;
+            if (!isStampLine(line))
+                return line;
+        }
+        return {};
+    }
+
+  private:
+    QByteArrayView text_;
+    qsizetype start_ = 0;
+};
 
 CalendarFileResult failure(const QString& why)
 {
@@ -45,12 +45,33 @@ CalendarFileResult failure(const QString& why)
 
 }  // namespace
 
+bool sameCalendarButStamps(QByteArrayView a, QByteArrayView b)
+{
+    if (a == b)
+        return true;
+    LinesWithoutStamps linesOfA(a);
+    LinesWithoutStamps linesOfB(b);
+    for (;;) {
+        const QByteArrayView lineOfA = linesOfA.next();
+        if (lineOfA != linesOfB.next())
+            return false;
+        if (lineOfA.isEmpty())
+            return true;
+    }
+}
+
+bool holdsSameCalendar(const QString& path, const QByteArray& text)
+{
+    // A file much larger than the new calendar cannot hold the same one.
+    const std::optional<QByteArray> old = readRegularFile(path, 2 * text.size() + 4096);
+    return old && sameCalendarButStamps(*old, text);
+}
+
 CalendarFileResult writeCalendarFile(const QString& path, const QByteArray& text)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return failure(QStringLiteral("keine gewöhnliche Datei"));
-    if (target.exists() && holdsSameCalendar(path, text))
+    if (const auto refused = refusedAsTarget(path))
+        return failure(*refused);
+    if (QFileInfo::exists(path) && holdsSameCalendar(path, text))
         return {CalendarFileOutcome::Unchanged, {}};
 
     QString why;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace pindor {
@@ -11,6 +12,12 @@ struct CalendarFileResult {
     CalendarFileOutcome outcome = CalendarFileOutcome::Failed;
     QString error;  // with Failed: why, in the system's words where it gave any
 };
+
+// Whether two calendars are the same but for their DTSTAMP lines, which change with every export.
+bool sameCalendarButStamps(QByteArrayView a, QByteArrayView b);
+
+// Whether the file at `path` holds the calendar `text`, DTSTAMP lines aside.
+bool holdsSameCalendar(const QString& path, const QByteArray& text);
 
 // Puts the calendar `text` into the file at `path` in one step: the old file is replaced only
 // by the complete new one, on the disk (replaceFile, keeping its permissions), and stays as it

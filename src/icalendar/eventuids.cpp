@@ -37,4 +37,10 @@ QByteArray EventUids::uidLineFor(const TListenItem& item)
     return line;
 }
 
+QByteArray EventUids::uidOfLine(QByteArrayView line)
+{
+    // "UID:" and the UID: it needs no escaping and is too short to be folded.
+    return line.sliced(line.indexOf(':') + 1).trimmed().toByteArray();
+}
+
 }  // namespace pindor

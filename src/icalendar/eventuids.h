@@ -21,6 +21,8 @@ class EventUids {
     QByteArray uidFor(const TListenItem& item);
     // The UID property line of the item (the next UID, as uidFor).
     QByteArray uidLineFor(const TListenItem& item);
+    // The UID a line of uidLineFor() holds.
+    static QByteArray uidOfLine(QByteArrayView line);
 
   private:
     // A source's UID line for the day 00000000, made once; `dayAt` is where its digits are. The

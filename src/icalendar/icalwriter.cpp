@@ -68,6 +68,21 @@ Property dateProperty(DateProperty property, const icaltimetype& value)
                                                     : icalproperty_new_dtend(value));
 }
 
+// A moment as libical holds it in UTC, to the second.
+icaltimetype utcTimeOf(const QDateTime& moment)
+{
+    const QDateTime utc = moment.toUTC();
+    icaltimetype time = icaltime_null_time();
+    time.year = utc.date().year();
+    time.month = utc.date().month();
+    time.day = utc.date().day();
+    time.hour = utc.time().hour();
+    time.minute = utc.time().minute();
+    time.second = utc.time().second();
+    time.zone = icaltimezone_get_utc_timezone();
+    return time;
+}
+
 }  // namespace
 
 QByteArray dateLine(DateProperty property, YearMonthDay day)
@@ -95,16 +110,21 @@ QByteArray dateTimeLine(DateProperty property, YearMonthDay day, int hour, int m
 
 QByteArray stampLine(const QDateTime& moment)
 {
-    const QDateTime utc = moment.toUTC();
-    icaltimetype time = icaltime_null_time();
-    time.year = utc.date().year();
-    time.month = utc.date().month();
-    time.day = utc.date().day();
-    time.hour = utc.time().hour();
-    time.minute = utc.time().minute();
-    time.second = utc.time().second();
-    time.zone = icaltimezone_get_utc_timezone();
-    return lineOf(Property(icalproperty_new_dtstamp(time)));
+    return lineOf(Property(icalproperty_new_dtstamp(utcTimeOf(moment))));
+}
+
+QByteArray triggerLine(const QDateTime& moment)
+{
+    icaltriggertype trigger = icaltriggertype_from_int(0);
+    trigger.time = utcTimeOf(moment);
+    Property line(icalproperty_new_trigger(trigger));
+    icalproperty_add_parameter(line.get(), icalparameter_new_value(ICAL_VALUE_DATETIME));
+    return lineOf(std::move(line));
+}
+
+QByteArray descriptionLine(const QString& text)
+{
+    return lineOf(Property(icalproperty_new_description(text.toUtf8().constData())));
 }
 
 QByteArray uidLine(const QByteArray& uid)
@@ -137,6 +157,13 @@ ComponentFrame calendarFrame(const QByteArray& productId, const QString& name)
 ComponentFrame eventFrame()
 {
     return frameOf(Component(icalcomponent_new_vevent()));
+}
+
+ComponentFrame displayAlarmFrame()
+{
+    const Component alarm(icalcomponent_new_valarm());
+    icalcomponent_add_property(alarm.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    return frameOf(alarm);
 }
 
 QByteArray timeZoneComponent(const QByteArray& timeZoneId)

@@ -28,6 +28,10 @@ QByteArray stampLine(const QDateTime& moment);
 QByteArray uidLine(const QByteArray& uid);
 QByteArray summaryLine(const QString& text);
 QByteArray categoriesLine(const QString& category);
+// TRIGGER at a moment, in UTC to the second: "TRIGGER;VALUE=DATE-TIME:20261224T073000Z".
+QByteArray triggerLine(const QDateTime& moment);
+// DESCRIPTION, the text a reminder shows.
+QByteArray descriptionLine(const QString& text);
 
 // The lines a component's content goes between.
 struct ComponentFrame {
@@ -38,6 +42,8 @@ struct ComponentFrame {
 // calendars show (X-WR-CALNAME).
 ComponentFrame calendarFrame(const QByteArray& productId, const QString& name);
 ComponentFrame eventFrame();
+// VALARM with ACTION:DISPLAY: a reminder that shows its DESCRIPTION.
+ComponentFrame displayAlarmFrame();
 
 // The VTIMEZONE of an IANA zone ("Europe/Berlin") from the system's time zone data, with the id
 // as its TZID; empty when the system has no such zone.

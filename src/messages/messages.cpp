@@ -27,6 +27,9 @@ constexpr std::array Catalogue = {
             u"aktivieren!\\n\\nSie müssen dafür den Parameter \"ConfigHidden\" \\nmanuell aus der "
             u"Konfiguration (PDRStart.ini) löschen!"},
     Message{u"HLookup", Information, u"Anzeigebereich ± %s"},
+    Message{u"ErrSichern", Error,
+            u"Die Einstellungen wurden nicht gespeichert:\\n%s\\n\\n%s\\n\\nDie eingegebenen "
+            u"Werte stehen weiter im Reiter; Sie können es noch einmal versuchen."},
     Message{u"ErrFeld", Error,
             u"Diese Eingaben wurden nicht gespeichert:\\n\\n%s\\n\\nEs gelten weiter die zuvor "
             u"gespeicherten Werte."},
@@ -36,7 +39,8 @@ constexpr std::array Catalogue = {
     Message{u"NichtGefunden", Information, u"%s wurde nicht gefunden!"},
     Message{u"ErrPFile", Error,
             u"Die im Parameter\\n%s\\nangegebene Datei wurde nicht gefunden.\\nBitte korrigieren "
-            u"Sie den Eintrag.\\n\\n(Rechtsklick auf die leere Terminliste)."},
+            u"Sie den Eintrag.\\n\\n(Ein Rechtsklick auf die Terminliste im Reiter "
+            u"\u201eVorschau\u201c\\nöffnet die Datei mit dem Eintrag.)"},
     Message{u"ErrRFile", Error, u"Die Termindatei\\n%s\\nkonnte nicht gelesen werden."},
     Message{u"ErrTiefe", Error,
             u"Die Termindatei\\n%s\\nwurde nicht gelesen: mehr als %s Dateien sind\\nmit "
@@ -123,7 +127,12 @@ constexpr std::array Catalogue = {
     // iCalendar export
     Message{u"ErrIcsFile", Error,
             u"Die iCalendar-Datei «%s»\\nkonnte nicht geschrieben werden:\\n%s"},
-    Message{u"HXIcsExport", Information, u"iCalendar-Datei geschrieben: %s"},
+    Message{u"HXIcsExport", Information, u"iCalendar-Datei geschrieben: %s, %s Termine"},
+    Message{u"HXIcsExportEiner", Information, u"iCalendar-Datei geschrieben: %s, ein Termin"},
+
+    // Printing and PDF
+    Message{u"ErrPdfFile", Error, u"Die PDF-Datei «%s»\\nkonnte nicht geschrieben werden:\\n%s"},
+    Message{u"HXPdfExport", Information, u"PDF-Datei geschrieben: %s"},
 
     // Autostart and shortcuts
     Message{u"LAutoOK", Information,

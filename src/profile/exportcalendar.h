@@ -2,6 +2,7 @@
 
 #include "icalendar/calendarexport.h"
 #include "icalendar/calendarfile.h"
+#include "icalendar/calendarfolder.h"
 #include "messages/messages.h"
 #include "settings/settings.h"
 
@@ -27,12 +28,23 @@ struct CalendarExport {
 CalendarExport lookupExport(const Settings& settings, const QString& programDir,
                             const QString& mainFile, DayNumber today, const QDateTime& stamp);
 
+// What the kept calendar folder holds: the events of lookupExport() over keptSpan() (a folder
+// holds a file per event, and a large Lookup would fill it with thousands of files nobody looks
+// at), each with its reminders when the settings send them along.
+CalendarExport keptFolderExport(const Settings& settings, const QString& programDir,
+                                const QString& mainFile, DayNumber today, const QDateTime& stamp);
+
+// ErrIcsFile for the file or folder at `path` and the system's reason.
+CatalogueMessage calendarWriteFailure(const QString& path, const QString& why);
+
 struct ExportedCalendar {
     QByteArray text;
     QString path;                            // the file it was put into; empty for none
     std::optional<CalendarFileResult> file;  // how that went; empty without a file
 
     bool failed() const { return file && file->outcome == CalendarFileOutcome::Failed; }
+    // How many events the calendar holds.
+    int eventCount() const;
     // ErrIcsFile with the file and the system's reason, for the caller to report in its own way.
     CatalogueMessage failure() const;
 };
@@ -42,5 +54,19 @@ struct ExportedCalendar {
 // The evaluation's messages go to `effects`.
 ExportedCalendar exportCalendar(const CalendarExport& request, const QString& path,
                                 EvaluationEffects& effects);
+
+struct PublishedFolder {
+    QString path;  // the folder
+    CalendarFolderResult result;
+
+    bool failed() const { return result.outcome == CalendarFileOutcome::Failed; }
+    // ErrIcsFile with the folder and the system's reason.
+    CatalogueMessage failure() const { return calendarWriteFailure(path, result.error); }
+};
+
+// Evaluates the files for the days of `request` and keeps `folder` a calendar folder of the
+// events (see writeCalendarFolder()). The evaluation's messages go to `effects`.
+PublishedFolder publishCalendarFolder(const CalendarExport& request, const QString& folder,
+                                      EvaluationEffects& effects);
 
 }  // namespace pindor

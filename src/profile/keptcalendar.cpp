@@ -1,6 +1,7 @@
 #include "profile/keptcalendar.h"
 
 #include "profile/exportcalendar.h"
+#include "profile/keptspan.h"
 
 #include <QDir>
 
@@ -16,17 +17,25 @@ std::optional<CatalogueMessage> KeptCalendarFile::update(const Settings& setting
     const QString path = QDir(programDir).absoluteFilePath(settings.iCalendar.path.trimmed());
     // Written after every evaluation, which has told its messages already.
     EvaluationEffects silent;
-    const ExportedCalendar written =
-        exportCalendar(lookupExport(settings, programDir, terminFile, today, stamp), path, silent);
-    if (!written.failed()) {
+    CalendarExport request = lookupExport(settings, programDir, terminFile, today, stamp);
+    request.span = keptSpan(today, settings.Lookup);
+    const ExportedCalendar written = exportCalendar(request, path, silent);
+    if (!written.failed())
+        return failures_.tell(std::nullopt, {});
+    return failures_.tell(written.failure(), path + u'\n' + written.file->error);
+}
+
+std::optional<CatalogueMessage> FailureToldOnce::tell(std::optional<CatalogueMessage> failure,
+                                                      const QString& key)
+{
+    if (!failure) {
         lastFailure_.clear();
         return std::nullopt;
     }
-    const QString failure = path + u'\n' + written.file->error;
-    if (failure == lastFailure_)
+    if (key == lastFailure_)
         return std::nullopt;
-    lastFailure_ = failure;
-    return written.failure();
+    lastFailure_ = key;
+    return failure;
 }
 
 }  // namespace pindor

@@ -39,6 +39,23 @@ struct ReminderDays {
     DayNumber last = -1;
 };
 
+// One announcement of an item of the result list, whenever it falls due.
+struct Announcement {
+    const TListenItem* item = nullptr;
+    QDateTime due;  // in UTC
+    ReminderKind kind = ReminderKind::AllDay;
+    int daysAhead = 0;  // a birthday or anniversary announced this many days before its day
+};
+
+// Every announcement of the items of `days` by the reminder rules, in the order of the result
+// list (an item's announcement on its day before the one ahead of it): a timed entry the lead
+// before its time, an entry without a time at AllDayHour of its day, a birthday or anniversary
+// also BirthdayDays ahead, a period on its first day only (a period already running on the day
+// before `days` does not start on its first day), holidays and the summer-time changes only when
+// the settings announce them.
+std::vector<Announcement> announcements(const AppointmentLists& lists,
+                                        const ReminderSettings& settings, ReminderDays days);
+
 // Every reminder whose due moment lies in [from, to), in order of due moment, then in the order
 // of the result list. The lists must hold every item of reminderDays(settings, from, to): an
 // evaluation holds yearly entries and holidays only for the years of its range, so it must be

@@ -2,6 +2,7 @@
 
 #include "calendar/clock.h"
 #include "profile/keptcalendar.h"
+#include "profile/keptcalendarfolder.h"
 #include "reminders/reminderscheduler.h"
 #include "remindersource.h"
 #include "system/fileswatch.h"
@@ -33,6 +34,9 @@ class ReminderService : public QObject {
     void pauseFor(int minutes);
     // Before the process ends: the state is saved.
     void stop();
+    // The service ends for good ("Beenden"): its notifications leave the screen, and a later
+    // run does not answer them.
+    void closeNotifications();
 
     const ReminderSource& source() const { return source_; }
     // Until when "Erinnerungen für eine Stunde aussetzen" holds the reminders back; invalid
@@ -72,6 +76,7 @@ class ReminderService : public QObject {
     ReminderScheduler scheduler_;
     FilesWatch watch_;
     KeptCalendarFile calendarFile_;
+    KeptCalendarFolder calendarFolder_;
     QTimer timer_;
     QDateTime nextWake_;
     QDateTime nextDue_;

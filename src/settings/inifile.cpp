@@ -180,16 +180,35 @@ QString IniFile::newLineEnding() const
     return QStringLiteral("\n");
 }
 
-bool IniFile::save() const
+bool IniFile::save(QString* error) const
 {
-    return saveAs(path_);
+    return saveAs(path_, error);
 }
 
-bool IniFile::saveAs(const QString& path) const
+bool IniFile::saveAs(const QString& path, QString* error) const
 {
     // A file the reader would refuse could never be read, nor replaced, again.
     const QByteArray bytes = content();
-    return bytes.size() <= MaxSettingsFileBytes && replaceFile(path, bytes);
+    if (bytes.size() > MaxSettingsFileBytes) {
+        if (error)
+            *error = QStringLiteral("Die Datei würde größer als %1 MB.")
+                         .arg(MaxSettingsFileBytes / (1024 * 1024));
+        return false;
+    }
+    QString systemError;
+    if (replaceFile(path, bytes, systemError))
+        return true;
+    if (error)
+        *error = QStringLiteral("Die Datei kann nicht geschrieben werden: %1").arg(systemError);
+    return false;
+}
+
+QString unreadableSettingsReason()
+{
+    return QStringLiteral(
+               "Die Datei kann nicht gelesen werden: sie ist keine gewöhnliche Datei, "
+               "größer als %1 MB oder nicht lesbar.")
+        .arg(IniFile::MaxSettingsFileBytes / (1024 * 1024));
 }
 
 }  // namespace pindor

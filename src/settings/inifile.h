@@ -54,8 +54,9 @@ class IniFile {
     // Replaces the file in one step (see replaceFile), so it is never left half-written or
     // empty. False when it cannot be written, or when it would grow beyond MaxSettingsFileBytes
     // (and so could not be read again); the file is then unchanged.
-    bool save() const;
-    bool saveAs(const QString& path) const;
+    bool save(QString* error = nullptr) const;
+    // `error`, when given, says why a save failed (in German, with the system's words).
+    bool saveAs(const QString& path, QString* error = nullptr) const;
 
   private:
     struct Line {
@@ -75,21 +76,33 @@ class IniFile {
     TextFormat format_;
 };
 
+// Why a settings file that exists was not read: no regular file, too large or unreadable.
+QString unreadableSettingsReason();
+
 // Opens the INI file at `path`, lets `edit(IniFile&) -> bool changed` change it and saves it
 // when anything changed, all under the file's lock (see FileLock), so that no other Pindor
 // process writes the file between the read and the write. False when the file exists but
 // cannot be read, or when a change cannot be written (the lock included); the file is then left
-// exactly as it was. Nothing to change is no failure.
+// exactly as it was, and `failure`, when given, says why in German. Nothing to change is no
+// failure.
 template <typename Edit>
-bool editIniFile(const QString& path, Edit&& edit)
+bool editIniFile(const QString& path, Edit&& edit, QString* failure = nullptr)
 {
     const FileLock lock(path);
     IniFile ini;
-    if (ini.load(path) == IniFile::LoadResult::Unreadable)
+    if (ini.load(path) == IniFile::LoadResult::Unreadable) {
+        if (failure)
+            *failure = unreadableSettingsReason();
         return false;
+    }
     if (!edit(ini))
         return true;
-    return lock.isLocked() && ini.save();
+    if (!lock.isLocked()) {
+        if (failure)
+            *failure = lock.failure();
+        return false;
+    }
+    return ini.save(failure);
 }
 
 }  // namespace pindor

@@ -24,11 +24,22 @@ struct ReminderSettings {
     bool operator==(const ReminderSettings&) const = default;
 };
 
+// The calendar folder of the section [iCalendar]: each event in a file of its own, for a sync
+// tool such as vdirsyncer to take to a CalDAV server; off unless the user switches it on.
+struct CalendarFolderSettings {
+    bool active = false;
+    QString path;        // relative to the program directory
+    bool alarms = true;  // each event carries its reminders ("Erinnerungen mitschicken")
+
+    bool operator==(const CalendarFolderSettings&) const = default;
+};
+
 // The calendar file of the section [iCalendar], rewritten after every evaluation for other
 // calendars: off unless the user switches it on.
 struct ICalendarSettings {
     bool active = false;
     QString path;  // relative to the program directory
+    CalendarFolderSettings folder;
 
     bool operator==(const ICalendarSettings&) const = default;
 };

@@ -351,6 +351,30 @@ constexpr std::array<SettingRow, SettingKeyCount> Table{{
      .control = Text,
      .controlName = "kfIcsFile",
      .caption = u"iCalendar-Datei"},
+    {.key = IcsFolderActive,
+     .section = ICalendar,
+     .name = u"FolderActive",
+     .writtenName = u"FolderActive",
+     .member = &CalendarFolderSettings::active,
+     .control = Check,
+     .controlName = "kfIcsFolderActive",
+     .caption = u"Kalenderordner st\u00e4ndig aktualisieren"},
+    {.key = IcsFolder,
+     .section = ICalendar,
+     .name = u"Folder",
+     .writtenName = u"Folder",
+     .member = &CalendarFolderSettings::path,
+     .control = Text,
+     .controlName = "kfIcsFolder",
+     .caption = u"Kalenderordner"},
+    {.key = IcsAlarms,
+     .section = ICalendar,
+     .name = u"Alarms",
+     .writtenName = u"Alarms",
+     .member = &CalendarFolderSettings::alarms,
+     .control = Check,
+     .controlName = "kfIcsAlarms",
+     .caption = u"Erinnerungen mitschicken"},
     {.key = ReminderActive,
      .section = Reminders,
      .name = u"Active",
@@ -414,7 +438,8 @@ struct Overloaded : Ts... {
 };
 
 // The value a row's member names in `settings`; the members of [iCalendar] and [Reminders] sit
-// in Settings::iCalendar and Settings::reminders. `settings` may be const.
+// in Settings::iCalendar (the folder's in its `folder`) and Settings::reminders. `settings` may be
+// const.
 template <class Object, class Value>
 auto& slot(Object& settings, Value Settings::*member)
 {
@@ -424,6 +449,11 @@ template <class Object, class Value>
 auto& slot(Object& settings, Value ICalendarSettings::*member)
 {
     return settings.iCalendar.*member;
+}
+template <class Object, class Value>
+auto& slot(Object& settings, Value CalendarFolderSettings::*member)
+{
+    return settings.iCalendar.folder.*member;
 }
 template <class Object, class Value>
 auto& slot(Object& settings, Value ReminderSettings::*member)

@@ -47,6 +47,9 @@ enum class SettingKey {
     Offset,
     IcsActive,
     IcsFile,
+    IcsFolderActive,
+    IcsFolder,
+    IcsAlarms,
     ReminderActive,
     ReminderLead,
     ReminderAllDayHour,
@@ -58,12 +61,14 @@ constexpr int SettingKeyCount = int(SettingKey::ReminderTray) + 1;
 
 // Where a key's value lives in Settings. The member's type is the key's type: a colour is a
 // std::uint32_t, a window edge a std::optional<int> that stays empty when the key is missing.
-// The keys of [iCalendar] live in Settings::iCalendar, those of [Reminders] in
-// Settings::reminders.
+// The keys of [iCalendar] live in Settings::iCalendar (those of the calendar folder in its
+// `folder`), those of [Reminders] in Settings::reminders.
 using SettingMember =
     std::variant<bool Settings::*, int Settings::*, std::uint32_t Settings::*, double Settings::*,
                  QString Settings::*, std::optional<int> Settings::*, bool ICalendarSettings::*,
-                 QString ICalendarSettings::*, bool ReminderSettings::*, int ReminderSettings::*>;
+                 QString ICalendarSettings::*, bool CalendarFolderSettings::*,
+                 QString CalendarFolderSettings::*, bool ReminderSettings::*,
+                 int ReminderSettings::*>;
 
 // What a save does with a key, given the text its field holds.
 enum class WriteRule {

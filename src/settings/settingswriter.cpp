@@ -113,20 +113,22 @@ SaveResult saveSettings(const QString& iniPath, const SettingsForm& form)
     // One rewrite with every key, so a second process never sees half a save, and a key it
     // writes meanwhile (the gate's Today) is not written over with an older file.
     const std::vector<SettingsWrite> writes = settingsWrites(form);
-    const bool written = editIniFile(iniPath, [&writes](IniFile& ini) {
-        bool changed = false;
-        for (const SettingsWrite& w : writes) {
-            if (w.action == Action::Write)
-                changed |= ini.setValue(w.section, w.key, w.value);
-            else if (w.action == Action::Remove)
-                changed |= ini.remove(w.section, w.key);
-        }
-        return changed;
-    });
     SaveResult result;
-    result.written = written;
+    result.written = editIniFile(
+        iniPath,
+        [&writes](IniFile& ini) {
+            bool changed = false;
+            for (const SettingsWrite& w : writes) {
+                if (w.action == Action::Write)
+                    changed |= ini.setValue(w.section, w.key, w.value);
+                else if (w.action == Action::Remove)
+                    changed |= ini.remove(w.section, w.key);
+            }
+            return changed;
+        },
+        &result.failure);
     // Refusals are reported with a save that was made; a failed one wrote nothing.
-    if (!written)
+    if (!result.written)
         return result;
     result.coordinatesRejected = !coordinatesSavable(form);
     for (const SettingsWrite& w : writes) {

@@ -55,6 +55,7 @@ std::vector<SettingsWrite> settingsWrites(const SettingsForm& form);
 
 struct SaveResult {
     bool written = true;               // false: nothing was written
+    QString failure;                   // why not, in German, when nothing was written
     bool coordinatesRejected = false;  // the caller shows ErrNoSun; the stored coordinates stay
     // Fields the save reached that hold no value of their key: the caller names them (ErrFeld);
     // the stored values stay.

@@ -26,6 +26,8 @@ class FileDialogs {
     // Picks a name for a file to create. An existing file is not asked about: the caller
     // decides what to do with it.
     virtual std::optional<QString> chooseNewFile(const FileDialogOptions& options) = 0;
+    // Picks a folder; the dialog shows folders only (name filters do not apply).
+    virtual std::optional<QString> chooseFolder(const FileDialogOptions& options) = 0;
 };
 
 }  // namespace pindor

@@ -45,6 +45,15 @@ std::unique_ptr<QFileDialog> createNewFileDialog(const FileDialogOptions& option
     return dialog;
 }
 
+std::unique_ptr<QFileDialog> createFolderDialog(const FileDialogOptions& options, QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, options.title, options.directory);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    return dialog;
+}
+
 QtFileDialogs::QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
 std::optional<QString> QtFileDialogs::chooseFile(const FileDialogOptions& options)
@@ -55,6 +64,11 @@ std::optional<QString> QtFileDialogs::chooseFile(const FileDialogOptions& option
 std::optional<QString> QtFileDialogs::chooseNewFile(const FileDialogOptions& options)
 {
     return run(*createNewFileDialog(options, parent_.data()));
+}
+
+std::optional<QString> QtFileDialogs::chooseFolder(const FileDialogOptions& options)
+{
+    return run(*createFolderDialog(options, parent_.data()));
 }
 
 }  // namespace pindor

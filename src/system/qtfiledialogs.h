@@ -17,6 +17,7 @@ class QtFileDialogs : public FileDialogs {
 
     std::optional<QString> chooseFile(const FileDialogOptions& options) override;
     std::optional<QString> chooseNewFile(const FileDialogOptions& options) override;
+    std::optional<QString> chooseFolder(const FileDialogOptions& options) override;
 
   private:
     QPointer<QWidget> parent_;
@@ -26,5 +27,6 @@ class QtFileDialogs : public FileDialogs {
 std::unique_ptr<QFileDialog> createOpenFileDialog(const FileDialogOptions& options,
                                                   QWidget* parent);
 std::unique_ptr<QFileDialog> createNewFileDialog(const FileDialogOptions& options, QWidget* parent);
+std::unique_ptr<QFileDialog> createFolderDialog(const FileDialogOptions& options, QWidget* parent);
 
 }  // namespace pindor

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace pindor {
@@ -46,7 +47,21 @@ class AppointmentDocument::Effects : public EvaluationEffects {
     {
         emit document_.statusText(message.text);
     }
-    void message(const CatalogueMessage& message) override { emit document_.message(message); }
+    // A file named by "LOAD=" or "USE=" that stays missing is reported once, not at every
+    // re-read; the notice of lines not understood keeps listing it. Once it is found again, its
+    // next absence is reported anew.
+    void passStarted() { missingInPass_.clear(); }
+    void passEnded() { reportedMissing_ = missingInPass_; }
+    void message(const CatalogueMessage& message) override
+    {
+        if (message.id == u"ErrPFile") {
+            missingInPass_.insert(message.text);
+            if (reportedMissing_.contains(message.text))
+                return;
+            reportedMissing_.insert(message.text);
+        }
+        emit document_.message(message);
+    }
     void warningBeep() override { emit document_.warningBeep(); }
     void mainFileSwitched(const QString& fileName) override
     {
@@ -66,6 +81,8 @@ class AppointmentDocument::Effects : public EvaluationEffects {
 
   private:
     AppointmentDocument& document_;
+    QSet<QString> reportedMissing_;
+    QSet<QString> missingInPass_;
 };
 
 AppointmentDocument::AppointmentDocument(const Clock& clock, ProcessLauncher& launcher,
@@ -126,6 +143,11 @@ void AppointmentDocument::applyMainFile(const MainFile& mainFile)
 void AppointmentDocument::saveSettings(const SettingsForm& form)
 {
     const SaveResult result = pindor::saveSettings(settingsFile(), form);
+    if (!result.written) {
+        // Nothing was stored: the settings stay in force and the tab keeps what was typed.
+        showMessage(u"ErrSichern", {QDir::toNativeSeparators(settingsFile()), result.failure});
+        return;
+    }
     if (!result.refused.empty())
         showMessage(u"ErrFeld", {refusedFieldsText(result.refused, form)});
     if (result.coordinatesRejected)
@@ -173,7 +195,9 @@ void AppointmentDocument::evaluate()
     ++evaluationCount_;
     EvaluationInput input = evaluationInput(settings_, programDir_, clock_.today(), selectedDate_);
     input.collectFindings = true;
+    effects_->passStarted();
     evaluateMainFile(input, lists_, terminFile_, *effects_);
+    effects_->passEnded();
     prepareLoadedFiles();
     // The files as just read are the state later changes are measured against.
     watchLoadedFiles();
@@ -349,7 +373,7 @@ void AppointmentDocument::stopWatchingEditor()
 
 // ---- the iCalendar file -------------------------------------------------------------------
 
-bool AppointmentDocument::exportCalendar(const QString& path)
+std::optional<int> AppointmentDocument::exportCalendar(const QString& path)
 {
     // The evaluation behind the export has nothing to tell: the window's own evaluation of the
     // same files has told it.
@@ -358,17 +382,22 @@ bool AppointmentDocument::exportCalendar(const QString& path)
         lookupExport(settings_, programDir_, terminFile_, clock_.today(), clock_.moment().toUTC()),
         path, silent);
     if (!written.failed())
-        return true;
+        return written.eventCount();
     emit message(written.failure());
-    return false;
+    return std::nullopt;
 }
 
 void AppointmentDocument::updateCalendarFile()
 {
     // Every activation evaluates: the same failure is told once, not at every return to the
     // window.
-    if (const auto failure = calendarFile_.update(settings_, programDir_, terminFile_,
-                                                  clock_.today(), clock_.moment().toUTC()))
+    const DayNumber today = clock_.today();
+    const QDateTime stamp = clock_.moment().toUTC();
+    if (const auto failure =
+            calendarFile_.update(settings_, programDir_, terminFile_, today, stamp))
+        emit message(*failure);
+    if (const auto failure =
+            calendarFolder_.update(settings_, programDir_, terminFile_, today, stamp))
         emit message(*failure);
 }
 

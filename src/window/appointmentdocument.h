@@ -4,6 +4,7 @@
 #include "astro/sunrise.h"
 #include "profile/evaluationsetup.h"
 #include "profile/keptcalendar.h"
+#include "profile/keptcalendarfolder.h"
 #include "settings/settings.h"
 #include "settings/settingstable.h"
 #include "settings/settingswriter.h"
@@ -38,7 +39,8 @@ class AppointmentDocument : public QObject {
     // warning beep when it is missing) and the list of loaded files.
     void loadSettings();
     // Saves the configuration tab's values, then reads the file again. A change counts: leaving
-    // the configuration evaluates.
+    // the configuration evaluates. A save that could not be written says so (ErrSichern, with the
+    // file and the reason) and changes nothing.
     void saveSettings(const SettingsForm& form);
     // The settings as the file holds them now, for the configuration tab.
     Settings storedSettings() const;
@@ -94,8 +96,8 @@ class AppointmentDocument : public QObject {
     QString mainFileRelative() const;
     const QString& programDir() const { return programDir_; }
     // Writes the calendar of today and the next Lookup months to `path` (ErrIcsFile when it
-    // cannot be written). False on failure.
-    bool exportCalendar(const QString& path);
+    // cannot be written): the number of its events, empty on failure.
+    std::optional<int> exportCalendar(const QString& path);
 
     // How many evaluations of the main file ran.
     int evaluationCount() const { return evaluationCount_; }
@@ -157,6 +159,7 @@ class AppointmentDocument : public QObject {
     bool liveReread_ = false;
     FilesWatch filesWatch_;
     KeptCalendarFile calendarFile_;
+    KeptCalendarFolder calendarFolder_;
 };
 
 }  // namespace pindor

@@ -70,8 +70,14 @@ void FileActions::btNeueDateiClick()
 void FileActions::exportCalendar()
 {
     const std::optional<QString> chosen = dialogs_.chooseNewFile(calendarFileDialog());
-    if (chosen && document_.exportCalendar(*chosen))
-        emit statusText(loadMessage(u"HXIcsExport", {QDir::toNativeSeparators(*chosen)}));
+    if (!chosen)
+        return;
+    const std::optional<int> events = document_.exportCalendar(*chosen);
+    if (!events)
+        return;
+    const QString shown = QDir::toNativeSeparators(*chosen);
+    emit statusText(*events == 1 ? loadMessage(u"HXIcsExportEiner", {shown})
+                                 : loadMessage(u"HXIcsExport", {shown, QString::number(*events)}));
 }
 
 void FileActions::chooseSettingFile(SettingKey key)
@@ -84,6 +90,11 @@ void FileActions::chooseSettingFile(SettingKey key)
         options.directory = document_.programDir();
         options.confirmOverwrite = false;  // the file is the program's to rewrite
         chosen = dialogs_.chooseNewFile(options);
+    } else if (key == SettingKey::IcsFolder) {
+        FileDialogOptions options;
+        options.title = QStringLiteral("Kalenderordner w\u00e4hlen");
+        options.directory = document_.programDir();
+        chosen = dialogs_.chooseFolder(options);
     }
     if (chosen)
         emit settingFileChosen(key, relativeToProgramDir(*chosen, document_.programDir()));

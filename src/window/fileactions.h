@@ -27,7 +27,8 @@ class FileActions : public QObject {
     void btNeueDateiClick();
     // "Als iCalendar-Datei exportieren…".
     void exportCalendar();
-    // The "..." of the configuration's field `key` (the main file or the calendar file). The
+    // The "..." of the configuration's field `key` (the main file, the calendar file or the
+    // calendar folder). The
     // choice takes effect only when the configuration is saved.
     void chooseSettingFile(SettingKey key);
 

@@ -27,6 +27,8 @@ class FindingsDialog : public QDialog {
 
   private:
     void editSelectedFile();
+    void widenToTheLines();
+    QSize wrappedSize(const QString& reason) const;
 
     QTreeWidget* list_ = nullptr;
     QPushButton* edit_ = nullptr;

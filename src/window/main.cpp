@@ -7,6 +7,7 @@
 #include "system/programdir.h"
 #include "system/qtfiledialogs.h"
 #include "system/qtmessageboxes.h"
+#include "system/qtprintdialogs.h"
 #include "system/qtsounds.h"
 #include "system/qttranslations.h"
 #include "system/ticks.h"
@@ -65,8 +66,10 @@ int main(int argc, char* argv[])
     QtMessageBoxes messages;
     DesktopUrlOpener urls;
     QtFileDialogs fileDialogs;
+    QtPrintDialogs printDialogs;
     GioProcessLauncher launcher;
-    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir.path});
+    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, printDialogs, launcher,
+                     programDir.path});
     QObject::connect(
         &window, &TTermine::firstEvaluationShown, &window,
         [&window] { scheduleScreenshotIfRequested(&window); }, Qt::SingleShotConnection);

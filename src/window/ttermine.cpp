@@ -15,6 +15,7 @@
 #include "window/idlereset.h"
 #include "window/ownboxguard.h"
 #include "window/preview/previewpage.h"
+#include "window/preview/printactions.h"
 #include "window/preview/programlogo.h"
 #include "window/windowstatusbar.h"
 
@@ -24,9 +25,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pindor {
 
@@ -79,11 +82,17 @@ void TTermine::createPages()
     PC->setObjectName(QStringLiteral("PC"));
     pcTermine = new PreviewPage(document_, shownDate_, services_.clock, services_.sounds,
                                 services_.messages, services_.urls);
+    printActions_ = new PrintActions(document_, shownDate_, services_.clock, services_.printDialogs,
+                                     services_.fileDialogs, services_.messages, this);
+    pcTermine->addPrintActions(printActions_->printAction(), printActions_->pdfAction());
     pcNeu = new EntryPage(document_, services_.clock, services_.sounds, services_.messages);
     pcKonfiguration = new ConfigurationTab(services_.sounds);
     configuration_ = new ConfigurationBinding(*pcKonfiguration, document_, *fileActions_,
                                               services_.messages, this);
     connect(pcKonfiguration, &ConfigurationTab::kfDTypeChanged, pcNeu, &EntryPage::ComboArtChange);
+    // After the tool box has laid out the panel it opens.
+    connect(pcKonfiguration, &ConfigurationTab::openPanelChanged, this, &TTermine::growForOpenPanel,
+            Qt::QueuedConnection);
     pcHilfe = new HelpPage(services_.clock, services_.sounds, services_.urls);
     PC->addTab(pcTermine, QStringLiteral("Vorschau"));
     PC->addTab(pcNeu, QStringLiteral("Neuer Termin"));
@@ -160,6 +169,7 @@ void TTermine::connectPages()
     connect(pcTermine, &PreviewPage::calendarExportRequested, fileActions_,
             &FileActions::exportCalendar);
     connect(pcTermine, &PreviewPage::findingsRequested, findingsList_, &FindingsList::show);
+    connect(printActions_, &PrintActions::statusText, statusBar_, &WindowStatusBar::setStatus);
     connect(idleReset_, &IdleReset::resetRequested, &shownDate_, &DateNavigator::returnToToday);
 
     connect(pcNeu, &EntryPage::addStarted, idleReset_, &IdleReset::hold);
@@ -304,6 +314,8 @@ void TTermine::PCChange(int index)
     if (opened) {
         configuration_->fill();
         FormResize();
+        // Once the tab's layout has settled.
+        QTimer::singleShot(0, this, &TTermine::growForOpenPanel);
     }
     if (shown == pcNeu)
         pcNeu->pcNeuShow();
@@ -335,6 +347,24 @@ void TTermine::applySettings()
     // The box is used while the program runs; the file gives its state at start and after a save.
     pcKonfiguration->setField(SettingKey::OnlyOne,
                               fieldText(settingRow(SettingKey::OnlyOne), settings));
+}
+
+void TTermine::growForOpenPanel()
+{
+    // A larger desktop font makes the panels taller than the designed window: where the screen
+    // has the room, the window grows until the open panel shows whole instead of scrolling.
+    if (PC->currentWidget() != pcKonfiguration || isMaximized() || isFullScreen() || !screen())
+        return;
+    const int missing = pcKonfiguration->openPanelHeightMissing();
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int grow = std::min(missing, available.height() - frame.height());
+    if (grow <= 0)
+        return;
+    resize(width(), height() + grow);
+    const int below = frame.bottom() + grow - available.bottom();
+    if (below > 0)
+        move(x(), y() - below);
 }
 
 void TTermine::FormResize()

@@ -26,6 +26,8 @@ class IdleReset;
 class MessageBoxes;
 class OwnBoxGuard;
 class PreviewPage;
+class PrintActions;
+class PrintDialogs;
 class ProcessLauncher;
 class Sounds;
 class Ticks;
@@ -42,6 +44,7 @@ struct WindowServices {
     MessageBoxes& messages;
     UrlOpener& urls;
     FileDialogs& fileDialogs;
+    PrintDialogs& printDialogs;
     ProcessLauncher& launcher;
     QString programDir;  // with trailing '/'
     // Whether the window can be placed and learns its place (not under Wayland).
@@ -107,6 +110,7 @@ class TTermine : public QMainWindow {
 
     // The window's size and place on the configuration tab.
     void FormResize();
+    void growForOpenPanel();
     void addFinished(bool attempted);
 
     // Message boxes.
@@ -133,6 +137,7 @@ class TTermine : public QMainWindow {
     IdleReset* idleReset_ = nullptr;
     QTabWidget* PC = nullptr;
     PreviewPage* pcTermine = nullptr;
+    PrintActions* printActions_ = nullptr;
     EntryPage* pcNeu = nullptr;
     ConfigurationTab* pcKonfiguration = nullptr;
     ConfigurationBinding* configuration_ = nullptr;

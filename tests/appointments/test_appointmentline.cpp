@@ -333,7 +333,12 @@ TEST(TimeSuffix, HoursAndMinutesAndCut)
         {"X&time= 9:30", 9, 30, "X"},
         {"X&time=09: 5", 9, 5, "X"},
         {"X&time=09.30 trailing", 9, 30, "X"},
-        {"X&time=09:3", 0, 0, "X"},
+        // Where the line ends, the characters that are there are read.
+        {"X&time=09:3", 9, 3, "X"},
+        {"X&time=09:3 ", 0, 0, "X"},
+        {"X&time=09:", 0, 0, "X"},
+        {"X&time=09: ", 0, 0, "X"},
+        {"X&time=9", 0, 0, "X"},
         {"X&time=", 0, 0, "X"},
         {"X&time=25:61", 25, 61, "X"},  // impossible times are left to the evaluation
         {"X&time=10:00&time=11:00", 10, 0, "X"},

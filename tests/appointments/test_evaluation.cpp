@@ -192,20 +192,61 @@ TEST_F(EvaluationTest, UseSwitchesTheMainFileAndTellsTheCaption)
                                       "mark 11.5.2012 0x04", "marksDone"}));
 }
 
-TEST_F(EvaluationTest, WindowIsExactInMinutesAndYearsFollowWholeYearsOfLookup)
+TEST_F(EvaluationTest, WindowIsExactInMinutes)
 {
     const DayNumber d = dayNumber(2012, 7, 1);
     const EvaluationWindow six = evaluationWindow(d, 6);
     EXPECT_EQ(six.start, DateTime::fromDay(d - 183, 9 * 60));
     EXPECT_EQ(six.end, DateTime::fromDay(d + 182, 15 * 60));
-    EXPECT_EQ(six.firstYear, 2012);
-    EXPECT_EQ(six.lastYear, 2012);
-    const EvaluationWindow twelve = evaluationWindow(d, 12);
-    EXPECT_EQ(twelve.firstYear, 2011);
-    EXPECT_EQ(twelve.lastYear, 2013);
-    const EvaluationWindow widest = evaluationWindow(d, 999999);
-    EXPECT_EQ(widest.firstYear, 1);
-    EXPECT_EQ(widest.lastYear, 9999);
+}
+
+// The year range: Lookup div 12 years to each side, and every year the window touches.
+TEST_F(EvaluationTest, YearRangeCoversEveryYearTheWindowTouches)
+{
+    struct Case {
+        const char* what;
+        DayNumber selected;
+        int lookup;
+        int firstYear, lastYear;
+    };
+    const Case cases[] = {
+        {"mid-year, half a year", dayNumber(2012, 7, 2), 6, 2012, 2012},
+        {"the window's first minutes in the year before", dayNumber(2012, 7, 1), 6, 2011, 2012},
+        {"late December", dayNumber(2026, 12, 28), 6, 2026, 2027},
+        {"early January", dayNumber(2027, 1, 3), 1, 2026, 2027},
+        {"a month in late December", dayNumber(2026, 12, 28), 1, 2026, 2027},
+        {"a month in mid-year", dayNumber(2026, 6, 15), 1, 2026, 2026},
+        {"whole years", dayNumber(2012, 7, 1), 12, 2011, 2013},
+        {"whole years and the window's end", dayNumber(2012, 12, 28), 13, 2011, 2014},
+        {"all years", dayNumber(2012, 7, 1), 999999, 1, 9999},
+        {"the first year", dayNumber(1, 1, 10), 6, 1, 1},
+        {"the last year", dayNumber(9999, 12, 20), 6, 9999, 9999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EvaluationWindow window = evaluationWindow(c.selected, c.lookup);
+        EXPECT_EQ(window.firstYear, c.firstYear);
+        EXPECT_EQ(window.lastYear, c.lastYear);
+    }
+}
+
+TEST_F(EvaluationTest, LateDecemberHasJanuarysYearlyEntriesAndHolidays)
+{
+    input.today = dayNumber(2026, 12, 28);
+    input.selectedDate = input.today;
+    input.holidays.ShowFeasts = true;
+    input.holidays.FeastsD = true;
+    write("Pindor.ini", "15.01.1990 Geburtstag Anna\r\n06.01.xxxx# Dreikönig\r\n");
+    evaluate();
+    std::vector<QString> january;
+    for (const TListenItem& item : lists.ResultList) {
+        if (item.Datum.day() >= dayNumber(2027, 1, 1) && item.Datum.day() <= dayNumber(2027, 1, 27))
+            january.push_back(item.IDat);
+    }
+    EXPECT_NE(std::find(january.begin(), january.end(), "     Neujahr     "), january.end());
+    EXPECT_NE(std::find(january.begin(), january.end(), "Geburtstag Anna (37)"), january.end());
+    EXPECT_NE(std::find(january.begin(), january.end(), QString::fromUtf8("Dreikönig")),
+              january.end());
 }
 
 TEST_F(EvaluationTest, EveryIncludedFileAddsAReminder)
@@ -319,6 +360,51 @@ TEST_F(EvaluationTest, EveryItemKnowsTheFileAndLineItCameFrom)
         EXPECT_EQ(kind, item.MType.contains(mtPublicHoliday) ? OriginKind::Holiday
                                                              : OriginKind::ClockChange)
             << item.IDat.toStdString();
+    }
+}
+
+// A switch back to a file this pass already switched to is read on as a "USE=" of a missing
+// file: no box, everything read stays, the rest of the line and of the file are read.
+TEST_F(EvaluationTest, UseOfAFileSwitchedToBeforeIsNotFollowed)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<QString, QByteArray>> files;
+        std::vector<QString> texts;  // in list order
+        QString mainFile;
+    };
+    const Case cases[] = {
+        {"A uses B, B uses A",
+         {{"Pindor.ini", "10.05.2012! A vorher\r\nUSE=B.ini\r\n"},
+          {"B.ini", "11.05.2012! B vorher\r\nUSE=Pindor.ini\r\n12.05.2012! B nachher\r\n"}},
+         {"B vorher", "B nachher"},
+         "B.ini"},
+        {"A loads B with a label, B uses C, C loads A",
+         {{"Pindor.ini", "LOAD=B.ini,B\r\n10.05.2012! A\r\n"},
+          {"B.ini", "11.05.2012! B vorher\r\nUSE=C.ini\r\n11.05.2012! B nachher\r\n"},
+          {"C.ini", "LOAD=Pindor.ini\r\n12.05.2012! C\r\n"}},
+         {"A", "A", "[B] B vorher", "[B] B nachher", "[B] C"},
+         "C.ini"},
+        // A main file whose name is an entry: the line naming it again reads as that entry.
+        {"the rest of the line is read on",
+         {{"Pindor.ini", "USE=13.05.2012! Eintrag\r\n"},
+          {"13.05.2012! Eintrag", "USE=B.ini\r\n"},
+          {"B.ini", "USE=13.05.2012! Eintrag\r\n14.05.2012! B\r\n"}},
+         {"Eintrag", "B"},
+         "B.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, content] : c.files)
+            write(name, content);
+        effects.events.clear();
+        evaluate();
+        std::vector<QString> texts;
+        for (const TListenItem& item : lists.ResultList)
+            texts.push_back(item.IDat);
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(terminFile, dir.filePath(c.mainFile));
+        EXPECT_EQ(std::count(effects.events.begin(), effects.events.end(), "box ErrPFile"), 0);
     }
 }
 

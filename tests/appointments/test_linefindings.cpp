@@ -107,6 +107,24 @@ TEST_F(LineFindingsTest, EachKindOfLineNotUnderstood)
         {"Load = Da.ini", {"Pindor.ini:1 near-directive"}},
         {"LOAD=fehlt.ini", {"Pindor.ini:1 file-missing"}},
         {"USE=fehlt.ini", {"Pindor.ini:1 file-missing"}},
+        {"01.13.2020%1A1 Monat dreizehn", {"Pindor.ini:1 no-such-date"}},
+        {"01.00.2012%1A1 Monat null", {"Pindor.ini:1 no-such-date"}},
+        {"31.02.2020%1 Alte Form ohne Tag", {"Pindor.ini:1 no-such-date"}},
+        {"\xc2\xb4"
+         "24.12.2026! Bescherung",
+         {"Pindor.ini:1 char-before-date"}},
+        {"#24.12.2026! Bescherung", {"Pindor.ini:1 char-before-date"}},
+        {"   24.12.2026! Drei Blanks", {"Pindor.ini:1 char-before-date"}},
+        {"\t24.12.2026! Bescherung", {"Pindor.ini:1 tab-before-date"}},
+        {" \t24.12.xxxx Jährlich", {"Pindor.ini:1 tab-before-date"}},
+        {"17.12.2026 ! Text", {"Pindor.ini:1 blank-before-marker"}},
+        {"17.12.xxxx # Vereinsfest", {"Pindor.ini:1 blank-before-marker"}},
+        {"07.05.2012 +3 Bericht", {"Pindor.ini:1 blank-before-marker"}},
+        {"16.03.2012! Zahnarzt&Time=09:30", {"Pindor.ini:1 time-letter-case"}},
+        {"16.03.2012! Zahnarzt&TIME=9:30", {"Pindor.ini:1 time-letter-case"}},
+        {"01.01.0001-1 Davor", {"Pindor.ini:1 date-out-of-range"}},
+        {"31.12.9999+1 Danach", {"Pindor.ini:1 date-out-of-range"}},
+        {"01.06.2012-9999999 Weit davor", {"Pindor.ini:1 date-out-of-range"}},
         {"31.02.2012! Zwei Fehler&time=9:30",
          {"Pindor.ini:1 no-such-date", "Pindor.ini:1 time-unread"}},
         {"Zeile eins\r\n\r\n7.05.2012 Dritte Zeile", {"Pindor.ini:3 date-form"}},
@@ -136,7 +154,21 @@ TEST_F(LineFindingsTest, NearMissesThatAreFine)
         {"29.02.2023 Geburtstag im Schaltjahr", {}},
         {"16.03.2012! Zahnarzt&time=09:30", {}},
         {"16.03.2012! Zahnarzt&time= 9:30", {}},
-        {"16.03.2012! Zahnarzt&TIME=9:30", {}},
+        {"16.03.2012! Zahnarzt&time=09:3", {}},
+        {"31.02.2020%1A1 Der Tag spielt keine Rolle", {}},
+        {"00.05.2020%1A1 Auch Tag null nicht", {}},
+        {";\xc2\xb4"
+         "24.12.2026! auskommentiert",
+         {}},
+        {";\t24.12.2026! auskommentiert", {}},
+        {"//\t24.12.2026! auskommentiert", {}},
+        {"// 17.12.2026 ! auskommentiert", {}},
+        {"; 16.03.2012! Zahnarzt&Time=09:30", {}},
+        {"Notiz 24.12.2026! nur Text", {}},
+        {"24.12.2026 - Feier ohne Zahl", {}},
+        {"24.12.2026 * Stern", {}},
+        {"01.01.0001+1 Danach", {}},
+        {"31.12.9999-1 Davor", {}},
         {"07.05.2012+Bericht", {}},
         {"07.05.2012+3Text", {}},
         {"07.05.2012*14 Teamrunde", {}},
@@ -223,5 +255,51 @@ TEST_F(LineFindingsTest, CollectingChangesNoResult)
                         a.VarShow == b.VarShow);
         }
         EXPECT_EQ(with.LoadedFiles, without.LoadedFiles);
+    }
+}
+
+// Where a line is listed, the evaluation treats it as the finding says: a line that makes nothing
+// is listed (or is a comment), and a line that makes its items is listed at most as a hint.
+TEST_F(LineFindingsTest, CheckAndEvaluationAgree)
+{
+    input.today = dayNumber(2020, 6, 1);
+    input.selectedDate = input.today;
+    struct Row {
+        const char* line;
+        Shown findings;
+        std::size_t items;  // within half a year of 1 June 2020 (the years 2019 and 2020)
+    };
+    const Row rows[] = {
+        {"01.13.2020%1A1 Monat dreizehn", {"Pindor.ini:1 no-such-date"}, 0},
+        {"01.00.2020%1A1 Monat null", {"Pindor.ini:1 no-such-date"}, 0},
+        {"31.02.2020%1A1 Erster Montag", {}, 10},
+        {"31.02.2020%1 Alte Form", {"Pindor.ini:1 no-such-date"}, 0},
+        {"03.02.2020%1 Alte Form, erster Montag", {}, 10},
+        {"17.12.2020 ! Wie gelesen", {"Pindor.ini:1 blank-before-marker"}, 2},
+        {"01.01.0001-1 Davor", {"Pindor.ini:1 date-out-of-range"}, 0},
+        {"16.06.2020! Zahnarzt&Time=09:30", {"Pindor.ini:1 time-letter-case"}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(findingsOf(row.line), row.findings);
+        EXPECT_EQ(evaluate(row.line).ResultList.size(), row.items);
+    }
+}
+
+// The benchmarks' 10,000-line files hold every kind of line a user writes: none of them is
+// listed.
+TEST_F(LineFindingsTest, TheBenchmarkFilesHaveNoFindings)
+{
+    input.today = dayNumber(2026, 12, 12);
+    input.selectedDate = input.today;
+    struct Row {
+        const char* what;
+        bench::Mix mix;
+    };
+    const Row rows[] = {{"everyday lines", bench::Mix::Everyday},
+                        {"many day cycles", bench::Mix::ManyRepeats}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(findingsOf(bench::generateAppointmentFile(10000, 1, row.mix)), Shown{});
     }
 }

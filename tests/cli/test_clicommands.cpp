@@ -60,13 +60,16 @@ TEST(CliCommands, TheCommandLineKnowsEachByItsNameAndTheHelpListsThemInOrder)
         EXPECT_EQ(listed.captured(2), QLatin1StringView(command.description));
         EXPECT_TRUE(cliUsage().contains(QLatin1StringView(command.name))) << command.name;
 
-        // `due` cannot run without its span.
+        // `due` cannot run without its span, nor `pdf` without its file.
         QStringList args{QLatin1StringView(command.name)};
         if (command.format == CliFormat::Due)
             args << "--from"
                  << "2026-12-01T00:00"
                  << "--to"
                  << "2026-12-02T00:00";
+        if (command.format == CliFormat::Pdf)
+            args << "--output"
+                 << "Monat.pdf";
         const auto parsed = parseCliOptions(args);
         ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed))
             << command.name << ": " << std::get<QString>(parsed).toStdString();

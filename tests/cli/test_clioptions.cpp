@@ -68,6 +68,19 @@ TEST(CliOptions, ReadsTheOptionsOfTheExport)
               dayNumber(2026, 12, 1));
 }
 
+TEST(CliOptions, ReadsTheOptionsOfThePages)
+{
+    const CliOptions months = parsed({"--output", "Jahr.pdf", "--months", "120", "pdf"});
+    EXPECT_EQ(months.format, CliFormat::Pdf);
+    EXPECT_EQ(months.output, "Jahr.pdf");
+    EXPECT_EQ(months.months, 120);
+    EXPECT_FALSE(months.list);
+    const CliOptions list = parsed({"--output", "Liste.pdf", "--list", "pdf"});
+    EXPECT_TRUE(list.list);
+    EXPECT_EQ(list.months, 1);
+    EXPECT_EQ(parsed({"--date", "2026-05-01", "month"}).format, CliFormat::Month);
+}
+
 TEST(CliOptions, ListIsTheDefaultFormat)
 {
     EXPECT_EQ(parsed({}).format, CliFormat::List);
@@ -117,6 +130,13 @@ TEST(CliOptions, BadArgumentsGiveAnError)
         {"--origin", "check"},
         {"--origin", "ics"},
         {"--origin=1", "items"},
+        {"pdf"},
+        {"--months", "12", "ics"},
+        {"--list", "month"},
+        {"--output", "a.pdf", "--months", "0", "pdf"},
+        {"--output", "a.pdf", "--months", "121", "pdf"},
+        {"--output", "a.pdf", "--months", "viele", "pdf"},
+        {"--output", "a.pdf", "--months", "2", "--list", "pdf"},
     };
     for (const QStringList& args : cases) {
         EXPECT_TRUE(std::holds_alternative<QString>(parseCliOptions(args)))
@@ -158,15 +178,39 @@ TEST(CliOptions, HelpAndVersionAreRequestsOfTheirOwn)
 TEST(CliOptions, TheHelpNamesEveryOptionAndFormat)
 {
     const QString help = cliHelp();
-    for (const char* name :
-         {"--home DIR",      "--file PATH",   "--date YYYY-MM-DD", "--today YYYY-MM-DD",
-          "--lookup N",      "--preview N",   "--feasts 0|1",      "--feasts-de 0|1",
-          "--feasts-us 0|1", "--lat X",       "--lon Y",           "--from YYYY-MM-DD",
-          "--to YYYY-MM-DD", "--output FILE", "--holidays ",       "--stamp YYYY-MM-DDTHH:MM:SSZ",
-          "--help",          "--version",     "  list ",           "  items ",
-          "  tree ",         "  vars ",       "  files ",          "  sun ",
-          "  ics ",          "  due ",        "PINDOR_HOME",       "PINDOR_TODAY",
-          "YYYY-MM-DDTHH:MM"}) {
+    for (const char* name : {"--home DIR",
+                             "--file PATH",
+                             "--date YYYY-MM-DD",
+                             "--today YYYY-MM-DD",
+                             "--lookup N",
+                             "--preview N",
+                             "--feasts 0|1",
+                             "--feasts-de 0|1",
+                             "--feasts-us 0|1",
+                             "--lat X",
+                             "--lon Y",
+                             "--from YYYY-MM-DD",
+                             "--to YYYY-MM-DD",
+                             "--output FILE",
+                             "--holidays ",
+                             "--stamp YYYY-MM-DDTHH:MM:SSZ",
+                             "--help",
+                             "--version",
+                             "  list ",
+                             "  items ",
+                             "  tree ",
+                             "  vars ",
+                             "  files ",
+                             "  sun ",
+                             "  ics ",
+                             "  due ",
+                             "  pdf ",
+                             "  month ",
+                             "--months N",
+                             "--list ",
+                             "PINDOR_HOME",
+                             "PINDOR_TODAY",
+                             "YYYY-MM-DDTHH:MM"}) {
         EXPECT_TRUE(help.contains(QLatin1StringView(name))) << name;
     }
 }
@@ -183,7 +227,7 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
     const Case cases[] = {
         {{"--help"},
          0,
-         "Usage: pindor-cli [options] [list|items|tree|vars|files|sun|ics|check|due]\n",
+         "Usage: pindor-cli [options] [list|items|tree|vars|files|sun|ics|check|due|pdf|month]\n",
          {}},
         {{"--version"}, 0, "pindor-cli " PINDOR_VERSION "\n", {}},
         {{"--date", "morgen"}, 2, {}, "pindor-cli: invalid value for --date: morgen; usage: "},
@@ -192,8 +236,12 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
         {{"--preview", "400"}, 2, {}, "pindor-cli: --preview must be 0 to 365; usage: "},
         {{"--today"}, 2, {}, "pindor-cli: missing value after '--today'; usage: "},
         {{"kalender"}, 2, {}, "pindor-cli: unknown argument: kalender; usage: "},
-        {{"--output", "Pindor.ics"}, 2, {}, "pindor-cli: --output goes with ics only; usage: "},
+        {{"--output", "Pindor.ics"},
+         2,
+         {},
+         "pindor-cli: --output goes with ics and pdf only; usage: "},
         {{"--origin", "tree"}, 2, {}, "pindor-cli: --origin goes with items only; usage: "},
+        {{"pdf"}, 2, {}, "pindor-cli: pdf needs --output FILE; usage: "},
         {{"--to", "2026-11-30", "--from", "2026-12-01", "ics"},
          2,
          {},
@@ -233,7 +281,7 @@ TEST(CliOptions, TheToolAnswersOnTheRightStreamWithItsExitCode)
         {{"--output", "x.ics", "--from", "2026-12-14T10:00", "--to", "2026-12-15T00:00", "due"},
          2,
          {},
-         "pindor-cli: --output goes with ics only; usage: "},
+         "pindor-cli: --output goes with ics and pdf only; usage: "},
     };
     for (const Case& c : cases) {
         const QString name = c.args.join(' ');

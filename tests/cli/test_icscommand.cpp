@@ -1,24 +1,17 @@
 // pindor-cli's `ics` as a user runs it: the calendar on stdout or in a file, and a file that
 // cannot be written reported with exit code 1 while the old one stays.
+#include "support/clirun.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
 
 using namespace pindor::testing_support;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 class IcsCommandTest : public ::testing::Test {
   protected:
@@ -28,24 +21,13 @@ class IcsCommandTest : public ::testing::Test {
         writeAll(home.filePath("Pindor.ini"), "24.12.2026! Bescherung\r\n");
     }
 
-    // pindor-cli on the program directory; `limitFileSize` lets no file grow beyond 64 bytes.
-    CliRun run(QStringList args, bool limitFileSize = false)
+    // pindor-cli on the program directory.
+    CliRun run(const QStringList& args, bool limitFileSize = false)
     {
-        args = QStringList{"--home",     home.path(), "--today",
-                           "2026-12-01", "--stamp",   "2026-12-01T08:00:00Z"} +
-               args;
-        QProcess cli;
-        if (limitFileSize) {
-            cli.setChildProcessModifier([] {
-                const rlimit limit{64, RLIM_INFINITY};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-                // The tool must not die from the signal a write beyond the limit raises.
-                std::signal(SIGXFSZ, SIG_DFL);
-            });
-        }
-        cli.start(QStringLiteral(PINDOR_CLI), args);
-        EXPECT_TRUE(cli.waitForFinished(30000));
-        return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+        return runPindorCli(QStringList{"--home", home.path(), "--today", "2026-12-01", "--stamp",
+                                        "2026-12-01T08:00:00Z"} +
+                                args,
+                            limitFileSize);
     }
 
     QTemporaryDir home;
@@ -84,17 +66,8 @@ TEST_F(IcsCommandTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
     const QString old = home.filePath("Alt.ics");
     writeAll(old, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
     ASSERT_TRUE(QDir(home.path()).mkdir("Ordner.ics"));
-    struct Case {
-        const char* why;
-        QString path;
-        bool limitFileSize;
-    };
-    const Case cases[] = {
-        {"no such folder", home.filePath("fehlt/Pindor.ics"), false},
-        {"a folder", home.filePath("Ordner.ics"), false},
-        {"the file size limit", old, true},
-    };
-    for (const Case& c : cases) {
+    for (const UnwritableOutput& c :
+         unwritableOutputs(home.filePath("fehlt/Pindor.ics"), home.filePath("Ordner.ics"), old)) {
         SCOPED_TRACE(c.why);
         const CliRun result = run({"--output", c.path, "ics"}, c.limitFileSize);
         EXPECT_EQ(result.exitCode, 1);
@@ -116,4 +89,68 @@ TEST_F(IcsCommandTest, ALastDayBeforeTheFirstIsAUsageError)
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_EQ(result.err,
               "pindor-cli: --to must not be before the first day exported, 2026-12-01\n");
+}
+
+TEST_F(IcsCommandTest, PublishesAFolderAndLeavesItAloneWhileTheEventsAreTheSame)
+{
+    writeAll(home.filePath("Pindor.ini"),
+             "24.12.2026! Bescherung&time=18:00\r\n31.12.2026! Silvester\r\n");
+    const QString folder = home.filePath("Kalender");
+    const CliRun first = run({"--folder", folder, "ics"});
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.isEmpty());
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(files.size(), 2);
+    for (const QString& name : files) {
+        const QByteArray text = readAll(QDir(folder).filePath(name));
+        EXPECT_TRUE(text.contains("UID:" + name.chopped(4).toLatin1() + "\r\n")) << text.data();
+        // A reminder with each event, as the reminder rules give it.
+        EXPECT_TRUE(text.contains("BEGIN:VALARM\r\nACTION:DISPLAY\r\n")) << text.data();
+    }
+
+    struct stat before {};
+    const QByteArray firstFile = QFile::encodeName(QDir(folder).filePath(files.first()));
+    ::stat(firstFile.constData(), &before);
+    const CliRun again = run({"--folder", folder, "--stamp", "2026-12-02T08:00:00Z", "ics"});
+    EXPECT_EQ(again.exitCode, 0);
+    struct stat after {};
+    ::stat(firstFile.constData(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    // Without reminders every file changes; the line that is gone takes its file along.
+    writeAll(home.filePath("Pindor.ini"), "24.12.2026! Bescherung&time=18:00\r\n");
+    EXPECT_EQ(run({"--folder", folder, "--alarms", "0", "ics"}).exitCode, 0);
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_FALSE(readAll(QDir(folder).filePath(left.first())).contains("VALARM"));
+}
+
+TEST_F(IcsCommandTest, AFolderThatCannotBeWrittenIsReported)
+{
+    writeAll(home.filePath("Datei"), "keine Ordner");
+    const QString folder = home.filePath("Datei");
+    const CliRun result = run({"--folder", folder, "ics"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "ErrIcsFile: Die iCalendar-Datei «" + folder.toUtf8() +
+                              "» konnte nicht geschrieben werden: kein Ordner\n");
+    EXPECT_EQ(readAll(folder), "keine Ordner");
+}
+
+TEST_F(IcsCommandTest, FolderOptionsThatDoNotGoTogetherAreUsageErrors)
+{
+    const struct {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {{"--folder", "x", "--output", "y.ics", "ics"}, "--folder and --output do not go together"},
+        {{"--alarms", "1", "ics"}, "--alarms goes with --folder only"},
+        {{"--folder", "x", "--alarms", "ja", "ics"}, "invalid value for --alarms: ja"},
+        {{"--folder", "x", "items"}, "--folder goes with ics only"},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run(c.args);
+        EXPECT_EQ(result.exitCode, 2) << c.error;
+        EXPECT_TRUE(result.err.startsWith(QByteArray("pindor-cli: ") + c.error))
+            << result.err.toStdString();
+    }
 }

@@ -85,7 +85,8 @@ class ExportFiles {
         return lists;
     }
 
-    QByteArray exported(ExportSpan span, const CalendarOptions& options = {false, MadeAt, {}})
+    QByteArray exported(ExportSpan span,
+                        const CalendarOptions& options = {false, MadeAt, {}, std::nullopt})
     {
         return calendarText(evaluate(span), span, options);
     }

@@ -124,7 +124,8 @@ TEST(EventUids, BuiltInsTakeTheirKindTextAndDay)
         files.input.sunrise = TSunrise{};
         files.write("Pindor.ini", mainFile);
         const ExportSpan march{dayNumber(2027, 3, 1), dayNumber(2027, 3, 31)};
-        return uidsBySummary(calendarText(files.evaluate(march), march, {true, MadeAt, {}}));
+        return uidsBySummary(
+            calendarText(files.evaluate(march), march, {true, MadeAt, {}, std::nullopt}));
     };
     const QHash<QString, QString> alone = builtIns("");
     const QHash<QString, QString> withFile = builtIns("25.03.2027! Eintrag\r\n");
@@ -146,7 +147,7 @@ TEST(EventUids, NoUidIsGivenTwiceInACalendar)
     QSet<QString> seen;
     int events = 0;
     for (const QStringList& event :
-         eventsOf(calendarText(files.evaluate(year), year, {true, MadeAt, {}}))) {
+         eventsOf(calendarText(files.evaluate(year), year, {true, MadeAt, {}, std::nullopt}))) {
         ++events;
         for (const QString& line : event.filter(QRegularExpression(QStringLiteral("^UID:")))) {
             EXPECT_FALSE(seen.contains(line)) << line.toStdString();

@@ -41,14 +41,15 @@ TEST(Messages, TextsKeepTheirMarksUntilShown)
     EXPECT_EQ(messageText(u"ErrFile"), QStringLiteral("Die Termindatei wurde nicht gefunden!"));
     EXPECT_EQ(
         messageText(u"ErrPFile"),
-        QStringLiteral("Die im Parameter\\n%s\\nangegebene Datei wurde nicht gefunden.\\nBitte "
-                       "korrigieren Sie den Eintrag.\\n\\n(Rechtsklick auf die leere "
-                       "Terminliste)."));
+        QString::fromUtf8("Die im Parameter\\n%s\\nangegebene Datei wurde nicht gefunden.\\nBitte "
+                          "korrigieren Sie den Eintrag.\\n\\n(Ein Rechtsklick auf die Terminliste "
+                          "im Reiter „Vorschau“\\nöffnet die Datei mit dem Eintrag.)"));
     EXPECT_EQ(
         loadMessage(u"ErrPFile", {QStringLiteral("LOAD=/tmp/neu.ini")}),
-        QStringLiteral("Die im Parameter\n\rLOAD=/tmp/neu.ini\n\rangegebene Datei wurde nicht "
-                       "gefunden.\n\rBitte korrigieren Sie den Eintrag.\n\r\n\r(Rechtsklick "
-                       "auf die leere Terminliste)."));
+        QString::fromUtf8("Die im Parameter\n\rLOAD=/tmp/neu.ini\n\rangegebene Datei wurde nicht "
+                          "gefunden.\n\rBitte korrigieren Sie den Eintrag.\n\r\n\r(Ein Rechtsklick "
+                          "auf die Terminliste im Reiter „Vorschau“\n\röffnet die Datei mit dem "
+                          "Eintrag.)"));
     // Double blanks and inner quotes are part of the texts.
     EXPECT_TRUE(messageText(u"ErrNoSun")
                     .startsWith(u"Mit den gegebenen Koordinaten kann keine  Berechnung\\n"));
@@ -71,7 +72,7 @@ TEST(Messages, KindsGiveTheIcon)
         {u"LAutoNo", MessageKind::Error},         {u"LPYes", MessageKind::Information},
         {u"LNoDel", MessageKind::Error},          {u"ErrAEdit", MessageKind::Error},
         {u"ErrFileName", MessageKind::Error},     {u"ErrUpdLoad", MessageKind::Error},
-        {u"ErrFeld", MessageKind::Error},
+        {u"ErrFeld", MessageKind::Error},         {u"ErrSichern", MessageKind::Error},
     };
     for (const Case& c : cases)
         EXPECT_EQ(catalogueMessage(c.id).kind, c.kind)

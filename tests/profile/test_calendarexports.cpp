@@ -3,12 +3,15 @@
 // they give the same bytes, and a file that cannot be written the same ErrIcsFile.
 #include "profile/exportcalendar.h"
 #include "profile/keptcalendar.h"
+#include "profile/keptcalendarfolder.h"
+#include "profile/keptspan.h"
 #include "profile/programprofile.h"
 #include "programfolder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <map>
 
 namespace pindor {
 namespace {
@@ -17,6 +20,7 @@ using testing_support::DocumentOnFolder;
 using testing_support::FolderFiles;
 using testing_support::ProgramFolder;
 using testing_support::readAll;
+using testing_support::writeAll;
 
 const DayNumber Today = dayNumber(2026, 12, 20);
 const QString TodayText = QStringLiteral("2026-12-20");
@@ -144,6 +148,100 @@ TEST(CalendarExport, AFileThatCannotBeWrittenGivesTheSameErrIcsFileToEveryCaller
         EXPECT_EQ(kept->text, text) << c.why;
         EXPECT_EQ(cli.err, "ErrIcsFile: " + flattenMessage(text) + '\n') << c.why;
     }
+}
+
+// The kept file is written after every evaluation: it reaches two years ahead at most, however
+// far the look-ahead reaches.
+TEST(CalendarExport, TheKeptFileReachesTwoYearsAheadAtMost)
+{
+    const struct {
+        int lookup;
+        int events;
+    } cases[] = {{1, 1}, {24, 2}, {999999, 2}};
+    for (const auto& c : cases) {
+        const ProgramFolder folder(
+            FolderFiles{{"PDRStart.ini",
+                         "[Start]\r\nLookup=" + QByteArray::number(c.lookup) +
+                             "\r\nShowFeasts=0\r\n[iCalendar]\r\nActive=1\r\nPath=kept.ics\r\n"},
+                        {"Pindor.ini", "24.12.xxxx Baum schmücken\r\n01.01.2040! Später\r\n"}});
+        const QString dir = folder.path();
+        const ProgramProfile profile = readProgramProfile(dir);
+        ASSERT_EQ(profile.settings.Lookup, c.lookup);
+        EXPECT_EQ(KeptCalendarFile().update(profile.settings, dir, profile.mainFile(), Today,
+                                            QDateTime::fromString(StampText, Qt::ISODate)),
+                  std::nullopt);
+        EXPECT_EQ(readAll(dir + "kept.ics").count("BEGIN:VEVENT"), c.events) << c.lookup;
+    }
+    EXPECT_EQ(keptSpan(Today, 999999).last, dayNumber(2028, 12, 20));
+}
+
+// The files of a calendar folder by name, with their bytes.
+std::map<QString, QByteArray> folderFiles(const QString& path)
+{
+    std::map<QString, QByteArray> files;
+    const QDir folder(path);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        files[name] = readAll(folder.filePath(name));
+    return files;
+}
+
+// The folder the settings keep and pindor-cli's `ics --folder` over the same days hold the same
+// files; the kept one reaches two years ahead at most, whatever the look-ahead.
+TEST(CalendarFolderExport, TheKeptFolderHoldsWhatPindorCliPublishesUpToTwoYearsAhead)
+{
+    const ProgramFolder folder(
+        FolderFiles{{"PDRStart.ini",
+                     "[Start]\r\nLookup=60\r\n[iCalendar]\r\nFolderActive=1\r\n"
+                     "Folder=Kalender\r\n[Reminders]\r\nLead=30\r\n"},
+                    {"Pindor.ini", "24.12.xxxx Bescherung\r\n21.12.2026! Morgen &time=09:00\r\n"}});
+    const QString dir = folder.path();
+    const testing_support::CliOutcome cli =
+        testing_support::runCliOn(dir, Today,
+                                  {"--today", TodayText, "--stamp", StampText, "--to", "2028-12-20",
+                                   "--folder", dir + "cli", "ics"});
+    ASSERT_EQ(cli.exitCode, 0) << cli.err.toStdString();
+
+    const ProgramProfile profile = readProgramProfile(dir);
+    KeptCalendarFolder kept;
+    EXPECT_EQ(kept.update(profile.settings, dir, profile.mainFile(), Today,
+                          QDateTime::fromString(StampText, Qt::ISODate)),
+              std::nullopt);
+
+    const std::map<QString, QByteArray> published = folderFiles(dir + "cli");
+    EXPECT_EQ(published.size(), 3u) << "two Christmases and tomorrow";
+    EXPECT_EQ(folderFiles(dir + "Kalender"), published);
+    for (const auto& [name, text] : published)
+        EXPECT_TRUE(text.contains("BEGIN:VALARM")) << name.toStdString();
+}
+
+TEST(CalendarFolderExport, AKeptFolderThatCannotBeWrittenIsToldOnceUntilItWorksAgain)
+{
+    const ProgramFolder folder(
+        FolderFiles{{"Pindor.ini", "24.12.2026! Bescherung\r\n"}, {"Kalender", "eine Datei"}});
+    const QString dir = folder.path();
+    Settings settings = readProgramProfile(dir).settings;
+    settings.iCalendar.folder = {.active = true, .path = QStringLiteral("Kalender")};
+    const QDateTime stamp = QDateTime::fromString(StampText, Qt::ISODate);
+
+    KeptCalendarFolder kept;
+    const std::optional<CatalogueMessage> first =
+        kept.update(settings, dir, dir + "Pindor.ini", Today, stamp);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->id, "ErrIcsFile");
+    EXPECT_TRUE(first->text.contains(QStringLiteral("kein Ordner"))) << first->text.toStdString();
+    EXPECT_EQ(kept.update(settings, dir, dir + "Pindor.ini", Today, stamp), std::nullopt);
+
+    QFile::remove(dir + "Kalender");
+    EXPECT_EQ(kept.update(settings, dir, dir + "Pindor.ini", Today, stamp), std::nullopt);
+    EXPECT_EQ(folderFiles(dir + "Kalender").size(), 1u);
+    QFile::remove(QDir(dir + "Kalender").filePath(folderFiles(dir + "Kalender").begin()->first));
+    QDir(dir).rmdir("Kalender");
+    writeAll(dir + "Kalender", "wieder eine Datei");
+    EXPECT_TRUE(kept.update(settings, dir, dir + "Pindor.ini", Today, stamp).has_value());
+
+    settings.iCalendar.folder.active = false;
+    EXPECT_EQ(KeptCalendarFolder().update(settings, dir, dir + "Pindor.ini", Today, stamp),
+              std::nullopt);
 }
 
 }  // namespace

@@ -198,6 +198,10 @@ TEST(Settings, CalendarFileIsOffUnlessItsSectionSaysOtherwise)
         {"[iCalendar]\nActive=ja\nPath=\n", {}},
         // The keys of the same name in other sections are other keys.
         {"[Reminders]\nActive=1\n[Start]\nPath=y.ics\n", {}},
+        // The calendar folder, and its events without their reminders.
+        {"[iCalendar]\nFolderActive=1\nFolder=Kalender/pindor\nAlarms=0\n",
+         {.folder = {.active = true, .path = QStringLiteral("Kalender/pindor"), .alarms = false}}},
+        {"[iCalendar]\nFolderActive=ja\nAlarms=nein\n", {}},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PDRStart.ini"));

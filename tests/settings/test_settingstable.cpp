@@ -100,7 +100,8 @@ TEST(SettingsTable, EachSectionsKeysLiveInItsPartOfTheSettings)
     const auto ownerOf = [](const SettingMember& member) {
         return std::visit(
             []<class Struct, class Value>(Value Struct::*) {
-                if constexpr (std::is_same_v<Struct, ICalendarSettings>)
+                if constexpr (std::is_same_v<Struct, ICalendarSettings> ||
+                              std::is_same_v<Struct, CalendarFolderSettings>)
                     return Owner::ICalendar;
                 else if constexpr (std::is_same_v<Struct, ReminderSettings>)
                     return Owner::Reminders;

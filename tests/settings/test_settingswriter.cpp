@@ -8,6 +8,7 @@
 #include "support/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -343,9 +344,12 @@ TEST_F(SettingsWriterTest, FullDiskLeavesTheFileAsItWas)
             runWithFileSizeLimit(limit, [&] { return saveSettings(path, freshForm()).written; }),
             false);
         EXPECT_EQ(readAll(path), before);
-        EXPECT_EQ(runWithFileSizeLimit(
-                      limit, [&] { return writeWindowGeometry(path, {640, 520}, QPoint(100, 50)); }),
-                  false);
+        EXPECT_EQ(
+            runWithFileSizeLimit(limit,
+                                 [&] {
+                                     return writeWindowGeometry(path, {640, 520}, QPoint(100, 50));
+                                 }),
+            false);
         EXPECT_EQ(readAll(path), before);
         EXPECT_EQ(runWithFileSizeLimit(limit,
                                        [&] { return passOnceGate(path, dayNumber(2026, 12, 13)); }),
@@ -360,6 +364,33 @@ TEST_F(SettingsWriterTest, SaveThatWouldMakeTheFileUnreadableIsRefused)
     writeAll(path, before);
     EXPECT_FALSE(saveSettings(path, freshForm()).written);
     EXPECT_EQ(readAll(path), before);
+}
+
+// A save that did not happen says why, for the user's message.
+TEST_F(SettingsWriterTest, FailedSaveSaysWhy)
+{
+    writeAll(dir.filePath(QStringLiteral("plain")), "x");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Rohr.ini")).constData(), 0600), 0);
+    writeAll(dir.filePath("Gross.ini"), settingsFileOf(IniFile::MaxSettingsFileBytes - 4));
+    struct Case {
+        const char* what;
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"no folder for the lock", dir.filePath("plain/PDRStart.ini"),
+         "Die Sperre " + dir.filePath("plain/PDRStart.ini.lock") + " kann nicht angelegt werden."},
+        {"no regular file", dir.filePath("Rohr.ini"), unreadableSettingsReason()},
+        {"too large to be read again", dir.filePath("Gross.ini"),
+         QString::fromUtf8("Die Datei würde größer als 1 MB.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SaveResult result = saveSettings(c.file, freshForm());
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.failure, c.reason);
+    }
+    EXPECT_TRUE(saveSettings(path, freshForm()).failure.isEmpty());
 }
 
 // Two saves at the same moment, in two processes: the file holds the one or the other, never a

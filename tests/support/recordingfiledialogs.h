@@ -12,7 +12,7 @@ namespace pindor {
 
 class RecordingFileDialogs : public FileDialogs {
   public:
-    enum class Kind { ChooseFile, ChooseNewFile };
+    enum class Kind { ChooseFile, ChooseNewFile, ChooseFolder };
     struct Request {
         Kind kind;
         FileDialogOptions options;
@@ -29,6 +29,10 @@ class RecordingFileDialogs : public FileDialogs {
     std::optional<QString> chooseNewFile(const FileDialogOptions& options) override
     {
         return record(Kind::ChooseNewFile, options);
+    }
+    std::optional<QString> chooseFolder(const FileDialogOptions& options) override
+    {
+        return record(Kind::ChooseFolder, options);
     }
 
     std::deque<std::optional<QString>> answers;

@@ -10,6 +10,7 @@
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
 #include "support/recordingfiledialogs.h"
+#include "support/recordingprintdialogs.h"
 #include "support/recordingprocesslauncher.h"
 #include "support/typing.h"
 #include "support/windowprobes.h"
@@ -41,7 +42,8 @@ class WindowFixture : public testing::Test {
     // What the window is built with; a fixture that needs a real seam returns it here.
     virtual WindowServices services()
     {
-        return {clock, ticks, sounds, messages, urls, fileDialogs, launcher, programDir};
+        return {clock,       ticks,        sounds,   messages,  urls,
+                fileDialogs, printDialogs, launcher, programDir};
     }
 
     // The window, built and not yet shown; it replaces any window built before.
@@ -113,6 +115,7 @@ class WindowFixture : public testing::Test {
     RecordingMessageBoxes messages;
     RecordingUrls urls;
     RecordingFileDialogs fileDialogs;
+    RecordingPrintDialogs printDialogs;
     RecordingProcessLauncher launcher;
     std::unique_ptr<TTermine> window;
 };

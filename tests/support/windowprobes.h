@@ -40,11 +40,12 @@ inline QString statusText(const QWidget* window)
     return window->findChild<QLabel*>("SBarPanel0")->text();
 }
 
-// The file entries of the tree's pop-up menu, after "Liste aktualisieren", the export and the
-// heading.
+// The file entries of the tree's pop-up menu, after its heading "Datei bearbeiten:".
 inline QList<QAction*> fileEntries(const QWidget* window)
 {
-    return window->findChild<QMenu*>("Popup")->actions().mid(3);
+    const QList<QAction*> actions = window->findChild<QMenu*>("Popup")->actions();
+    const QAction* heading = window->findChild<QAction*>("Dateibearbeiten1");
+    return actions.mid(actions.indexOf(heading) + 1);
 }
 
 // Clicks the file entry of `file`; false when there is none.

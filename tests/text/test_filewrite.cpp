@@ -109,6 +109,41 @@ TEST_F(FileWriteTest, WritesThatFitAreMade)
     EXPECT_EQ(readAll(path("Termine.ini")), "a\r\nb\r\n");
 }
 
+TEST_F(FileWriteTest, SeveralFilesAreReplacedTogetherKeepingPermissionsAndLinks)
+{
+    writeAll(path("a.ics"), "alt a");
+    QFile::setPermissions(path("a.ics"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    writeAll(path("ziel.ics"), "alt ziel");
+    ASSERT_TRUE(QFile::link(path("ziel.ics"), path("link.ics")));
+    const FileReplacement files[] = {
+        {path("a.ics"), "neu a"}, {path("b.ics"), "neu b"}, {path("link.ics"), "neu link"}};
+
+    QString error;
+    ASSERT_TRUE(replaceFiles(files, error)) << error.toStdString();
+    EXPECT_EQ(readAll(path("a.ics")), "neu a");
+    EXPECT_EQ(readAll(path("b.ics")), "neu b");
+    EXPECT_EQ(QFile::permissions(path("a.ics")), QFile::ReadOwner | QFile::ReadUser |
+                                                     QFile::WriteOwner | QFile::WriteUser |
+                                                     QFile::ReadOther);
+    EXPECT_TRUE(QFileInfo(path("link.ics")).isSymLink());
+    EXPECT_EQ(readAll(path("ziel.ics")), "neu link");
+    EXPECT_EQ(entries(), (QStringList{"a.ics", "b.ics", "link.ics", "ziel.ics"}));
+}
+
+TEST_F(FileWriteTest, OneFileThatCannotBeWrittenLeavesEveryFileAsItWas)
+{
+    writeAll(path("a.ics"), "alt a");
+    const FileReplacement files[] = {
+        {path("a.ics"), "neu a"}, {path("fehlt/b.ics"), "neu b"}, {path("c.ics"), "neu c"}};
+
+    QString error;
+    EXPECT_FALSE(replaceFiles(files, error));
+    EXPECT_EQ(error, qt_error_string(ENOENT));
+    EXPECT_EQ(readAll(path("a.ics")), "alt a");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"a.ics"});
+}
+
 // ---- failures, through every writer that replaces a file ----------------------------------
 
 // What a writer told of its attempt.
@@ -127,6 +162,13 @@ const Writer Writers[] = {
      [](const QString& path, const QByteArray& bytes) {
          Attempt attempt;
          attempt.written = replaceFile(path, bytes, attempt.reason);
+         return attempt;
+     }},
+    {"replaceFiles",
+     [](const QString& path, const QByteArray& bytes) {
+         Attempt attempt;
+         const FileReplacement files[] = {{path, bytes}};
+         attempt.written = replaceFiles(files, attempt.reason);
          return attempt;
      }},
     {"writeCalendarFile",

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Neu.ini"},
                                 {},
                                 {"Neu.ini"}},
-                    TriggerCase{"MissingLoadedFileIsReportedOncePerEvaluation",
+                    TriggerCase{"MissingLoadedFileIsReportedOnceWhileItStaysMissing",
                                 {{"Pindor.ini", "LOAD=Fehlt.ini\r\n"}},
                                 [](DocumentUnderTest& d) {
                                     d.document->activate();
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 2,
                                 MainOnly,
-                                {"ErrPFile", "ErrPFile"},
+                                {"ErrPFile"},
                                 {"Pindor.ini"}}),
     [](const testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
 
@@ -208,6 +208,34 @@ TEST(AppointmentDocument, MissingMainFileIsReportedWithAWarningWhenTheSettingsAr
     EXPECT_EQ(d.messages, QStringList{"ErrFile"});
     // The menu still offers the main file, so that the editor can create it.
     EXPECT_EQ(d.document->lists().LoadedFiles, QStringList{"Pindor.ini"});
+}
+
+// A missing file gives its box once while it stays missing, however often the files are read
+// again; the lines not understood keep listing it. Found and lost again, it is reported anew.
+TEST(AppointmentDocument, AMissingFileIsReportedOnceWhileItStaysMissing)
+{
+    DocumentUnderTest d(std::map<QString, QByteArray>{
+        {"Pindor.ini", "LOAD=Fehlt.ini\r\nUSE=Auch.ini\r\n10.05.2012! Heute\r\n"}});
+    const auto missingListed = [&d] {
+        int listed = 0;
+        for (const LineFinding& finding : d.document->lists().Findings)
+            listed += finding.code == FindingCode::FileMissing;
+        return listed;
+    };
+    d.document->activate();
+    d.document->reload();
+    d.document->reload();
+    EXPECT_EQ(d.messages, (QStringList{"ErrPFile", "ErrPFile"}));
+    EXPECT_EQ(missingListed(), 2);
+
+    writeAll(d.programDir + "Fehlt.ini", "11.05.2012! Da\r\n");
+    d.document->reload();
+    EXPECT_EQ(d.messages.size(), 2);
+    QFile::remove(d.programDir + "Fehlt.ini");
+    d.document->reload();
+    d.document->reload();
+    EXPECT_EQ(d.messages, (QStringList{"ErrPFile", "ErrPFile", "ErrPFile"}));
+    EXPECT_EQ(missingListed(), 2);
 }
 
 TEST(AppointmentDocument, NoReReadStartsInsideAnEvaluation)
@@ -275,6 +303,30 @@ TEST(AppointmentDocument, CalendarFileOfTheSettingsIsRewrittenAfterEachEvaluatio
     const QByteArray calendar = testing_support::readAll(d.programDir + "Abo/Pindor.ics");
     EXPECT_TRUE(calendar.contains("SUMMARY:Heute\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Morgen\r\n"));
+    EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
+}
+
+TEST(AppointmentDocument, CalendarFolderOfTheSettingsIsPublishedAfterEachEvaluation)
+{
+    DocumentUnderTest d(TwoFiles);
+    writeAll(d.programDir + "PDRStart.ini",
+             "[Start]\r\nShowFeasts=0\r\n[iCalendar]\r\nFolderActive=1\r\nFolder=Kalender\r\n");
+    writeAll(d.programDir + "Kalender", "eine Datei");
+    d.document->loadSettings();
+    d.document->activate();
+    // A file where the folder should be: told once, not again at the next activation.
+    d.document->activate();
+    EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
+
+    ASSERT_TRUE(QFile::remove(d.programDir + "Kalender"));
+    d.document->activate();
+    const QStringList files = QDir(d.programDir + "Kalender").entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 2) << files.join(u' ').toStdString();
+    QByteArray all;
+    for (const QString& name : files)
+        all += testing_support::readAll(d.programDir + "Kalender/" + name);
+    EXPECT_TRUE(all.contains("SUMMARY:Heute\r\n"));
+    EXPECT_TRUE(all.contains("SUMMARY:Morgen\r\n"));
     EXPECT_EQ(d.messages, QStringList{"ErrIcsFile"});
 }
 

@@ -3,6 +3,7 @@
 // hint.
 #include "support/windowfixture.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
@@ -133,4 +134,27 @@ TEST_F(FindingsWindowTest, AnEntrysHintNamesItsFileLineAndTheLineAsWritten)
               treeHint + "\nPindor.ini, Zeile 5: 10.05.2012! Zahnarzt&time=16:00");
     // A day line has no entry of its own: the tree's hint alone.
     EXPECT_EQ(hintOver("Heute:"), treeHint);
+}
+
+// The line as written is shown whole, in the room of the list; the reason wraps.
+TEST_F(FindingsWindowTest, TheLineGetsTheRoomAndTheReasonWraps)
+{
+    const QString line =
+        QString::fromUtf8("´24.12.2026! Bescherung mit der ganzen Familie bei Oma");
+    writeAll(programDir + "Pindor.ini", line.toUtf8() + "\r\n");
+    open();
+    QTest::mouseClick(notice(), Qt::LeftButton);
+    QTreeWidget* list = findingsList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QApplication::processEvents();
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    const QFontMetrics metrics = list->fontMetrics();
+    const QRect text = list->visualItemRect(row);
+    const int textLeft = list->header()->sectionViewportPosition(3);
+    const int textWidth = list->header()->sectionSize(3);
+    EXPECT_GE(textWidth, metrics.horizontalAdvance(line)) << "the line is not cut";
+    EXPECT_LE(textLeft + textWidth, list->viewport()->width()) << "the line is in view";
+    EXPECT_LT(list->header()->sectionSize(2), metrics.horizontalAdvance(row->text(2)));
+    EXPECT_GE(text.height(), 2 * metrics.lineSpacing()) << "the reason wraps";
 }

@@ -1,12 +1,15 @@
 // The main window under the offscreen platform with a fixed clock and recording sounds and
 // message boxes: activation, re-reading, month navigation, idle reset and closing.
 #include "calendar/markcalendar.h"
+#include "messages/messages.h"
+#include "settings/inifile.h"
 #include "settings/settings.h"
 #include "support/windowfixture.h"
 #include "window/idlereset.h"
 #include "window/preview/monthnavigator.h"
 #include "window/preview/previewtreeview.h"
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,8 +78,9 @@ TEST_F(TTermineTest, FirstShowingEvaluatesAndFillsTreeAndCalendar)
     EXPECT_EQ(status(), "3 Termine vom 10.05.2012 bis 09.06.2012 ( 30 Tage)");
     EXPECT_EQ(child<QLabel>("CapCurrDate")->text(), "Heute, Donnerstag, 10. Mai 2012:");
     EXPECT_EQ(child<QLabel>("Jahr")->text(), "Mai 2012");
+    // The window reaches back into November 2011, so the yearly entry is in May 2011 too.
     const auto& marks = child<TMarkCalendar>("Calendar1")->MarksOfMonth(5);
-    EXPECT_EQ(std::distance(marks.begin(), marks.end()), 3);
+    EXPECT_EQ(std::distance(marks.begin(), marks.end()), 4);
     EXPECT_EQ(w.windowTitle(), "Pindor");
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -315,6 +319,32 @@ TEST_F(WaylandWindowTest, ClosingKeepsTheStoredPlaceWhichTheConfigurationShows)
     EXPECT_EQ(stored.WH, 520);
     EXPECT_EQ(stored.WL, 700);
     EXPECT_EQ(stored.WT, 300);
+}
+
+// A save that cannot be written tells the user, with the file and the reason, and the values
+// typed stay on the tab for another try; the settings in force stay as they were.
+TEST_F(TTermineTest, ASaveThatFailsSaysSoAndKeepsWhatWasTyped)
+{
+    TTermine& w = open();
+    clickTab(QStringLiteral("Konfiguration"));
+    auto* preview = child<QLineEdit>("kfPreview");
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QTest::keyClick(preview, Qt::Key_A, Qt::ControlModifier);
+    testing_support::typeKeys(preview, QStringLiteral("45"));
+    // Where the settings file was, a FIFO: it can be neither read nor replaced.
+    const QString settingsFile = programDir + "PDRStart.ini";
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile).constData(), 0600), 0);
+    messages.shown.clear();
+
+    QTest::mouseClick(child<QPushButton>("kfSichern"), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages.shown[0].text,
+              loadMessage(u"ErrSichern", {settingsFile, unreadableSettingsReason()}));
+    EXPECT_TRUE(messages.shown[0].text.contains(settingsFile));
+    EXPECT_EQ(preview->text(), "45");
+    EXPECT_EQ(w.document().settings().Preview, Settings{}.Preview);
 }
 
 TEST_F(TTermineTest, SettingsShapeTheWindow)

@@ -38,7 +38,8 @@ class TTermineEditorTest : public WindowFixture {
     // The real launcher in place of the recording one.
     WindowServices services() override
     {
-        return {clock, ticks, sounds, messages, urls, fileDialogs, realLauncher, programDir};
+        return {clock,       ticks,        sounds,       messages,  urls,
+                fileDialogs, printDialogs, realLauncher, programDir};
     }
 
     QString release;

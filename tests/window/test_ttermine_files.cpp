@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
+#include <functional>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -332,6 +333,25 @@ TEST_F(TTermineFilesTest, AnEditorThatHandsTheFileOnHasEndedAtOnce)
     EXPECT_EQ(launcher.opened.size(), 2u);
 }
 
+// Runs `open`, which may open a pop-up menu with its own event loop, and returns the pop-up that
+// opened (closed again at once, so `open` returns), or nullptr when none opened within `waitMs`.
+// The menu is looked for until it is there, however slowly a loaded machine opens it.
+QWidget* popupOpenedBy(const std::function<void()>& open, int waitMs)
+{
+    QWidget* shown = nullptr;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            shown = popup;
+            popup->close();
+        }
+    });
+    watcher.start(20);
+    open();
+    QTest::qWaitFor([&shown] { return shown != nullptr; }, waitMs);
+    return shown;
+}
+
 // Right click on the tree: the pop-up menu, unless AllowEdit takes it away.
 TEST_F(TTermineFilesTest, AllowEditDecidesWhetherTheTreeHasItsMenu)
 {
@@ -339,16 +359,13 @@ TEST_F(TTermineFilesTest, AllowEditDecidesWhetherTheTreeHasItsMenu)
         writeSettings(allowEdit ? "AllowEdit=1\r\n" : "");
         open();
         auto* tree = window->findChild<QTreeView*>("TreeErgebnis");
-        QWidget* shown = nullptr;
-        QTimer::singleShot(200, [&shown] {
-            shown = QApplication::activePopupWidget();
-            if (shown)
-                shown->close();
-        });
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                tree->viewport()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(tree->viewport(), &click);
-        QTest::qWait(300);
+        QWidget* shown = popupOpenedBy(
+            [tree] {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        tree->viewport()->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(tree->viewport(), &click);
+            },
+            allowEdit ? 300 : 10000);
         EXPECT_EQ(shown == window->findChild<QMenu*>("Popup"), !allowEdit) << allowEdit;
     }
 }
@@ -370,7 +387,9 @@ TEST_F(TTermineFilesTest, ExportWritesTheCalendarWhereTheUserChose)
     const QByteArray calendar = readAll(programDir + "Mein.ics");
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
     EXPECT_TRUE(calendar.contains("SUMMARY:Aus der Hauptdatei\r\n"));
-    EXPECT_EQ(status(), loadMessage(u"HXIcsExport", {programDir + "Mein.ics"}));
+    ASSERT_EQ(calendar.count("BEGIN:VEVENT"), 1);
+    EXPECT_EQ(status(), QString::fromUtf8("iCalendar-Datei geschrieben: ") + programDir +
+                            "Mein.ics, ein Termin");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -400,14 +419,8 @@ TEST_F(TTermineFilesTest, ShiftF10OpensTheTreesMenu)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->findChild<QTreeView*>("TreeErgebnis")->setFocus();
-    QWidget* shown = nullptr;
-    QTimer::singleShot(200, [&shown] {
-        shown = QApplication::activePopupWidget();
-        if (shown)
-            shown->close();
-    });
-    QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
-    QTest::qWait(300);
+    QWidget* shown = popupOpenedBy(
+        [this] { QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); }, 10000);
     EXPECT_EQ(shown, window->findChild<QMenu*>("Popup"));
 }
 

@@ -14,9 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 namespace pindor {
@@ -109,10 +111,11 @@ ConfigurationTab::ConfigurationTab(Sounds& sounds, QWidget* parent)
          {WW, WH, WL, WT, Winsize, Fullscreen, NoClose, ConfigHidden}},
         {QStringLiteral("Termine"),
          HelpTopic::AppointmentSettings,
-         {NewDefault, OnlyOne, File, AllowEdit, IcsActive, IcsFile}},
+         {NewDefault, OnlyOne, File, AllowEdit, IcsActive, IcsFile, IcsFolderActive, IcsFolder,
+          IcsAlarms}},
         {QStringLiteral("Feiertage"), HelpTopic::HolidaySettings, {ShowFeasts, FeastsD, FeastsUS}},
         {QStringLiteral("Erinnerungen"),
-         HelpTopic::Configuration,
+         HelpTopic::ReminderSettings,
          {ReminderActive, ReminderLead, ReminderAllDayHour, ReminderBirthdayDays, ReminderHolidays,
           ReminderTray}},
     };
@@ -120,6 +123,7 @@ ConfigurationTab::ConfigurationTab(Sounds& sounds, QWidget* parent)
         panels_->addItem(createPanel(panel), panel.title);
     panels_->setCurrentIndex(OpenPanelAtStart);
     makePanelHeadersReachable();
+    connect(panels_, &QToolBox::currentChanged, this, &ConfigurationTab::openPanelChanged);
 
     auto* save = new QPushButton(QStringLiteral("Konfiguration speichern"));
     save->setObjectName(QStringLiteral("kfSichern"));
@@ -197,7 +201,9 @@ QWidget* ConfigurationTab::createControl(const SettingRow& row)
         case ControlKind::InvertedCheck: {
             auto* box = new QCheckBox(captionOf(row));
             const SettingKey key = row.key;
-            connect(box, &QCheckBox::clicked, this,
+            // Whatever changes the box (a click, the keyboard, a screen reader's toggle action)
+            // is the user's change; the program's filling of the tab is not reported.
+            connect(box, &QCheckBox::toggled, this,
                     [this, key](bool checked) { emit checkBoxClicked(key, checked); });
             control = box;
             break;
@@ -275,6 +281,18 @@ void ConfigurationTab::makePanelHeadersReachable()
     }
 }
 
+int ConfigurationTab::openPanelHeightMissing() const
+{
+    // The tool box shows each panel in a scroll area of its own: panel, viewport, area.
+    QWidget* panel = panels_->currentWidget();
+    QWidget* viewport = panel ? panel->parentWidget() : nullptr;
+    const auto* area =
+        qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+    if (!area)
+        return 0;
+    return std::max(0, panel->sizeHint().height() - area->viewport()->height());
+}
+
 void ConfigurationTab::fill(const SettingsForm& form)
 {
     for (const SettingRow& row : settingsTable()) {
@@ -328,10 +346,12 @@ void ConfigurationTab::setField(SettingKey key, const QString& text)
             static_cast<QLineEdit*>(control)->setText(text);
             break;
         case ControlKind::Check:
-        case ControlKind::InvertedCheck:
+        case ControlKind::InvertedCheck: {
+            const QSignalBlocker fillingOnly(control);
             static_cast<QCheckBox*>(control)->setChecked((text == u"1") ==
                                                          (row.control == ControlKind::Check));
             break;
+        }
         case ControlKind::Choice: {
             auto* combo = static_cast<QComboBox*>(control);
             const int position = text.trimmed().toInt() - row.choiceOffset;

@@ -39,6 +39,8 @@ class ConfigurationTab : public QWidget {
     void addSystemControls(QWidget* controls);
     // The colour pickers show the default colours; nothing is saved.
     void kfStFarbenClick();
+    // How many pixels the open panel lacks to show all of its controls without scrolling.
+    int openPanelHeightMissing() const;
 
   signals:
     void kfSichernClicked();
@@ -47,6 +49,8 @@ class ConfigurationTab : public QWidget {
     void kfDTypeChanged();
     // The "..." of the file field `key` (kfDFile: the main file; the calendar file).
     void fileButtonClicked(SettingKey key);
+    // Another panel was opened.
+    void openPanelChanged();
 
   private:
     struct Panel;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -62,7 +63,9 @@ ProgramLinksPanel::ProgramLinksPanel(MessageBoxes& messages, ProgramLinkSetup se
                       QStringLiteral("Verkn\u00fcpfung \u00e4ndern (eintragen oder l\u00f6schen)"));
     connect(kfAutoEntry, &QPushButton::clicked, this, &ProgramLinksPanel::kfAutoEntryClick);
     connect(kfStart, &QPushButton::clicked, this, &ProgramLinksPanel::kfStartClick);
-    connect(kfAutoReminders, &QCheckBox::clicked, this, &ProgramLinksPanel::kfAutoRemindersClick);
+    // Whatever ticks the box (a click, the keyboard, a screen reader's toggle action) writes or
+    // removes the entry; the program's own showing of the entry does not.
+    connect(kfAutoReminders, &QCheckBox::toggled, this, &ProgramLinksPanel::kfAutoRemindersClick);
     connect(kfAutoUser, &QCheckBox::toggled, this, &ProgramLinksPanel::showReminderServiceEntry);
     showReminderServiceEntry();
 
@@ -122,6 +125,7 @@ void ProgramLinksPanel::kfAutoRemindersClick(bool start)
 
 void ProgramLinksPanel::showReminderServiceEntry()
 {
+    const QSignalBlocker showingOnly(kfAutoReminders);
     kfAutoReminders->setChecked(
         reminderServiceAutostarts(kfAutoUser->isChecked(), XdgPlaces(setup_.environment)));
 }

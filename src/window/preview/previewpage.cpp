@@ -33,9 +33,6 @@ namespace {
 constexpr int FirstCopyrightYear = 2012;
 const char* const AuthorMail = "mailto:pindor@users.noreply.invalid?subject=Pindor";
 const QSize CalendarSize(198, 171);
-// Entries of the pop-up menu before the file entries: "Liste aktualisieren", the export and
-// "Datei bearbeiten:".
-constexpr int FixedPopupEntries = 3;
 
 QLabel* boldLabel(const QString& name, Qt::Alignment alignment)
 {
@@ -185,9 +182,9 @@ void PreviewPage::createPopup()
         Popup->addAction(QStringLiteral("Als iCalendar-Datei exportieren\u2026"));
     exportCalendar->setObjectName(QStringLiteral("IcsExport"));
     connect(exportCalendar, &QAction::triggered, this, &PreviewPage::calendarExportRequested);
-    QAction* heading = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
-    heading->setObjectName(QStringLiteral("Dateibearbeiten1"));
-    heading->setEnabled(false);
+    fileHeading_ = Popup->addAction(QStringLiteral("Datei bearbeiten:"));
+    fileHeading_->setObjectName(QStringLiteral("Dateibearbeiten1"));
+    fileHeading_->setEnabled(false);
     connect(TreeErgebnis, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { Popup->exec(TreeErgebnis->viewport()->mapToGlobal(pos)); });
 }
@@ -286,6 +283,12 @@ void PreviewPage::showMonthCaption()
     Jahr->repaint();
 }
 
+void PreviewPage::addPrintActions(QAction* print, QAction* pdf)
+{
+    Popup->insertActions(fileHeading_, {print, pdf});
+    addAction(print);
+}
+
 // ---- navigation ---------------------------------------------------------------------------
 
 // The calendar takes every date written, the one it already shows too: writing it always makes
@@ -319,7 +322,8 @@ bool PreviewPage::eventFilter(QObject* watched, QEvent* event)
 void PreviewPage::PopupPrepare()
 {
     const QList<QAction*> actions = Popup->actions();
-    for (qsizetype i = actions.size() - 1; i >= FixedPopupEntries; --i) {
+    const qsizetype fileEntries = actions.indexOf(fileHeading_) + 1;
+    for (qsizetype i = actions.size() - 1; i >= fileEntries; --i) {
         Popup->removeAction(actions[i]);
         actions[i]->deleteLater();
     }

@@ -48,6 +48,9 @@ class PreviewPage : public QWidget {
     void PopupPrepare();
     // The month caption, drawn at once, before an evaluation.
     void showMonthCaption();
+    // "Drucken…" (whose shortcut works anywhere on the tab) and "Als PDF speichern…" in the
+    // pop-up menu, before the file entries.
+    void addPrintActions(QAction* print, QAction* pdf);
 
     // Where the evaluations put the marks of the days: the calendar.
     MarkSink& marks() { return marks_; }
@@ -114,6 +117,7 @@ class PreviewPage : public QWidget {
     ProgramLogo* ProgLogo = nullptr;
     QLabel* lbCopyright = nullptr;
     QMenu* Popup = nullptr;
+    QAction* fileHeading_ = nullptr;  // "Datei bearbeiten:", the file entries follow it
 };
 
 }  // namespace pindor

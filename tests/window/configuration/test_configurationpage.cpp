@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBox>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -119,6 +121,8 @@ TEST_F(ConfigurationPageTest, FileButtonsReportTheirKey)
         {"kfIcsFileButton", IcsFile, "kfIcsFile", Press::Click},
         {"kfDFileButton", File, "kfDFile", Press::Space},
         {"kfIcsFileButton", IcsFile, "kfIcsFile", Press::Space},
+        {"kfIcsFolderButton", IcsFolder, "kfIcsFolder", Press::Click},
+        {"kfIcsFolderButton", IcsFolder, "kfIcsFolder", Press::Space},
     };
     openPanel(QStringLiteral("Termine"));
     for (const auto& c : cases) {
@@ -182,6 +186,39 @@ TEST_F(ConfigurationPageTest, CheckBoxClicksAreReportedButTheProgramsFillingIsNo
     }
 }
 
+// The box changes however the user changes it: with the Space key, or with a screen reader's
+// toggle action, which ticks it without a click.
+TEST_F(ConfigurationPageTest, EveryWayOfTickingABoxIsReported)
+{
+    const struct {
+        const char* what;
+        std::function<void(QCheckBox*)> tick;
+    } ways[] = {
+        {"the Space key",
+         [](QCheckBox* box) {
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Space);
+         }},
+        {"the toggle action",
+         [](QCheckBox* box) {
+             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+             ASSERT_TRUE(face && face->actionInterface());
+             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    openPanel(QStringLiteral("Feiertage"));
+    auto* box = child<QCheckBox>("kfFeiertage");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        reported.clear();
+        const bool checked = !box->isChecked();
+        way.tick(box);
+        EXPECT_EQ(box->isChecked(), checked);
+        EXPECT_EQ(reported,
+                  QStringList{QStringLiteral("checkBoxClicked ShowFeasts %1").arg(checked)});
+    }
+}
+
 // Choosing the preset kind with the keyboard reports it once per choice and changes what the
 // tab reads; the program filling the tab with another kind reports nothing.
 TEST_F(ConfigurationPageTest, ChoosingThePresetKindIsReportedButTheProgramsFillingIsNot)
@@ -220,6 +257,7 @@ TEST_F(ConfigurationPageTest, TypedFieldsAreReadAsTyped)
     } cases[] = {
         {"Termine", "kfDFile", File, "Termine/Firma.ini", 0},
         {"Termine", "kfIcsFile", IcsFile, "kalender.ics", 0},
+        {"Termine", "kfIcsFolder", IcsFolder, "Kalender/pindor", 0},
         {"Vorschauliste", "kfFontSize", Fontsize, "12", 0},
         {"Vorschauliste", "kfFontSize", Fontsize, "2000", 1},
         {"Erinnerungen", "kfReminderLead", ReminderLead, "15", 0},

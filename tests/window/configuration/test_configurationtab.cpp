@@ -292,18 +292,19 @@ TEST_F(ConfigurationTabTest, HolidayBoxActsAtOnceWithoutWriting)
     EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
 }
 
-TEST_F(ConfigurationTabTest, AnUnwritableFileStopsTheSaveWithoutAMessage)
+// A settings file that cannot be replaced (a folder in its place) stops the save, and the user is
+// told once, with the file's name; the folder is left as it is.
+TEST_F(ConfigurationTabTest, AnUnwritableFileStopsTheSaveAndSaysSo)
 {
     ASSERT_TRUE(QDir(programDir).mkdir(QStringLiteral("PDRStart.ini")));
-    TTermine& w = open();
+    open();
     openConfiguration();
+    messages.shown.clear();
     save();
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages.shown[0].text.contains(iniPath()));
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
-    // The save still counts as a change: leaving the tab evaluates.
-    const int evaluations = w.document().evaluationCount();
-    leaveConfiguration();
-    EXPECT_EQ(w.document().evaluationCount(), evaluations + 1);
 }
 
 TEST_F(ConfigurationTabTest, StayingInTheEntryFormIsRemembered)
@@ -395,6 +396,20 @@ TEST_F(ConfigurationTabTest, TheChosenFileIsShownRelativeToTheProgramDirectory)
 
     click("kfDFileButton");  // cancelled: the field stays
     EXPECT_EQ(child<QLineEdit>("kfDFile")->text(), QStringLiteral("../Termine/privat.ini"));
+}
+
+TEST_F(ConfigurationTabTest, TheCalendarFolderIsChosenAsAFolderRelativeToTheProgramDirectory)
+{
+    TTermine& w = open();
+    openConfiguration();
+    openPanel(QStringLiteral("Termine"));
+    fileDialogs.answer(QDir(programDir).absoluteFilePath(QStringLiteral("Kalender/pindor")));
+    click("kfIcsFolderButton");
+    ASSERT_EQ(fileDialogs.requests.size(), 1u);
+    EXPECT_EQ(fileDialogs.requests[0].kind, RecordingFileDialogs::Kind::ChooseFolder);
+    EXPECT_EQ(fileDialogs.requests[0].options.directory, w.document().programDir());
+    EXPECT_EQ(child<QLineEdit>("kfIcsFolder")->text(), QStringLiteral("Kalender/pindor"));
+    EXPECT_EQ(stored(SectionICalendar, u"Folder"), std::nullopt);  // not before a save
 }
 
 TEST_F(ConfigurationTabTest, TypedCoordinatesAreStoredAsTheyWereMeant)

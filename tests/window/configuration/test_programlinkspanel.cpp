@@ -7,6 +7,7 @@
 #include "window/configuration/programlinkspanel.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -241,6 +243,7 @@ TEST_F(ProgramLinksPanelTest, ReminderServiceBoxWritesAndRemovesItsEntry)
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/Mein Pindor/pindor-reminders\"\n"))
         << entry.constData();
     EXPECT_TRUE(entry.contains("\nPath=/opt/Mein Pindor\n"));
+    EXPECT_TRUE(entry.contains("\nName=Pindor-Erinnerungen\n")) << "not a second \"Pindor\"";
     EXPECT_FALSE(QFile::exists(config + "/autostart/Pindor.desktop"))
         << "the program's own entry is another one";
 
@@ -248,6 +251,43 @@ TEST_F(ProgramLinksPanelTest, ReminderServiceBoxWritesAndRemovesItsEntry)
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(QFile::exists(entryPath));
+}
+
+// However the box is ticked, the entry follows it: a screen reader's toggle action ticks it
+// without a click.
+TEST_F(ProgramLinksPanelTest, ReminderServiceBoxFollowsEveryWayOfTickingIt)
+{
+    const QString config = dir.path() + "/config";
+    environment.insert("XDG_CONFIG_HOME", config);
+    const QString entryPath = config + "/autostart/pindor-reminders.desktop";
+    const struct {
+        const char* what;
+        std::function<void(QCheckBox*)> tick;
+    } ways[] = {
+        {"the Space key",
+         [](QCheckBox* box) {
+             box->setFocus();
+             QTest::keyClick(box, Qt::Key_Space);
+         }},
+        {"the toggle action",
+         [](QCheckBox* box) {
+             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+             ASSERT_TRUE(face && face->actionInterface());
+             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    open();
+    auto* box = child<QCheckBox>("kfAutoReminders");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.tick(box);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(QFile::exists(entryPath));
+        way.tick(box);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(QFile::exists(entryPath));
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ProgramLinksPanelTest, ReminderServiceBoxShowsTheEntryOfTheChosenFolder)

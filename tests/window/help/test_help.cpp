@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolBox>
 #include <QToolButton>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -90,6 +91,25 @@ class HelpTest : public WindowFixture {
                search->font().bold();
     }
 
+    // The text from the anchor's heading up to the next heading.
+    QString sectionText(const QString& anchor)
+    {
+        QString text;
+        bool inSection = false;
+        for (QTextBlock block = viewer->document()->begin(); block.isValid();
+             block = block.next()) {
+            bool anchored = false;
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                anchored = anchored || it.fragment().charFormat().anchorNames().contains(anchor);
+            if (inSection && block.blockFormat().headingLevel() > 0)
+                break;
+            inSection = inSection || anchored;
+            if (inSection)
+                text += block.text() + u'\n';
+        }
+        return text;
+    }
+
     QString selected() { return viewer->textCursor().selectedText(); }
     int hitPosition() { return viewer->textCursor().selectionStart(); }
 
@@ -122,6 +142,43 @@ TEST_F(HelpTest, F1FindsTheNearestContextOfTheVorschauTab)
         showPage("pcTermine");
         pressF1(child<QWidget>(control));
         EXPECT_TRUE(showsHelpAt(anchor));
+    }
+}
+
+TEST_F(HelpTest, F1InThePanelErinnerungenShowsItsSection)
+{
+    showPage("pcKonfiguration");
+    QWidget* panel = child<QWidget>("kfPanel3080");
+    child<QToolBox>("kfPanels")->setCurrentWidget(panel);
+    QApplication::processEvents();
+    auto* active = panel->findChild<QCheckBox*>();
+    ASSERT_NE(active, nullptr);
+    pressF1(active);
+    EXPECT_TRUE(showsHelpAt("H3080"));
+}
+
+// F1 on a control of the panel "Termine" shows a section that names the control.
+TEST_F(HelpTest, F1OnAnAppointmentSettingShowsASectionThatNamesIt)
+{
+    showPage("pcKonfiguration");
+    auto* panels = child<QToolBox>("kfPanels");
+    for (int i = 0; i < panels->count(); ++i) {
+        if (panels->itemText(i) == "Termine")
+            panels->setCurrentIndex(i);
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"kfIcsActive", "iCalendar-Datei ständig aktualisieren"},
+        {"kfIcsFile", "iCalendar-Datei"},
+        {"kfDAllow", "Manuelle Bearbeitung zulassen"},
+        {"kfDFile", "Termindatei"},
+    };
+    for (const auto& [control, caption] : cases) {
+        SCOPED_TRACE(control);
+        showPage("pcKonfiguration");
+        pressF1(child<QWidget>(control));
+        ASSERT_EQ(currentPage(), child<QWidget>("pcHilfe"));
+        EXPECT_TRUE(sectionText(viewer->source().fragment()).contains(QString::fromUtf8(caption)))
+            << sectionText(viewer->source().fragment()).toStdString();
     }
 }
 
