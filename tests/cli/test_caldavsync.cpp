@@ -352,7 +352,6 @@ TEST_F(CalDavSync, AnEventDeletedOrChangedOnTheServerFollowsInTheFolderAtTheNext
 
 TEST_F(CalDavSync, EventsPutOnTheServerByAPhoneAreReadThroughTheLoadedFolder)
 {
-    GTEST_SKIP() << "reading a calendar folder through LOAD= comes with the calendar reader";
     ASSERT_EQ(put("chor.ics", phoneEvent("chor-2026@telefon",
                                          "DTSTART;TZID=Europe/Berlin:20261005T180000\r\n"
                                          "DURATION:PT2H\r\nRRULE:FREQ=WEEKLY;COUNT=5\r\n"
