@@ -69,10 +69,9 @@ bool holdsSameCalendar(const QString& path, const QByteArray& text)
 
 CalendarFileResult writeCalendarFile(const QString& path, const QByteArray& text)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return failure(QStringLiteral("keine gewöhnliche Datei"));
-    if (target.exists() && holdsSameCalendar(path, text))
+    if (const auto refused = refusedAsTarget(path))
+        return failure(*refused);
+    if (QFileInfo::exists(path) && holdsSameCalendar(path, text))
         return {CalendarFileOutcome::Unchanged, {}};
 
     QString why;

@@ -1,9 +1,9 @@
 #include "profile/exportcalendar.h"
 
 #include "profile/evaluationsetup.h"
+#include "profile/keptspan.h"
 
 #include <QDir>
-#include <algorithm>
 
 namespace pindor {
 
@@ -15,18 +15,11 @@ CalendarExport lookupExport(const Settings& settings, const QString& programDir,
             CalendarOptions{false, stamp, localTimeZoneId(), std::nullopt}};
 }
 
-namespace {
-
-// How far ahead the kept calendar folder reaches at most.
-constexpr int KeptFolderMonths = 24;
-
-}  // namespace
-
 CalendarExport keptFolderExport(const Settings& settings, const QString& programDir,
                                 const QString& mainFile, DayNumber today, const QDateTime& stamp)
 {
     CalendarExport request = lookupExport(settings, programDir, mainFile, today, stamp);
-    request.span = defaultExportSpan(today, std::min(settings.Lookup, KeptFolderMonths));
+    request.span = keptSpan(today, settings.Lookup);
     if (settings.iCalendar.folder.alarms)
         request.options.alarms = settings.reminders;
     return request;

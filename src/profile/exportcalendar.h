@@ -28,9 +28,9 @@ struct CalendarExport {
 CalendarExport lookupExport(const Settings& settings, const QString& programDir,
                             const QString& mainFile, DayNumber today, const QDateTime& stamp);
 
-// What the kept calendar folder holds: the events of lookupExport(), but never more than two
-// years ahead (a folder holds a file per event, and a large Lookup would fill it with thousands
-// of files nobody looks at), each with its reminders when the settings send them along.
+// What the kept calendar folder holds: the events of lookupExport() over keptSpan() (a folder
+// holds a file per event, and a large Lookup would fill it with thousands of files nobody looks
+// at), each with its reminders when the settings send them along.
 CalendarExport keptFolderExport(const Settings& settings, const QString& programDir,
                                 const QString& mainFile, DayNumber today, const QDateTime& stamp);
 

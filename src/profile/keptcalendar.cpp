@@ -1,6 +1,7 @@
 #include "profile/keptcalendar.h"
 
 #include "profile/exportcalendar.h"
+#include "profile/keptspan.h"
 
 #include <QDir>
 
@@ -16,8 +17,9 @@ std::optional<CatalogueMessage> KeptCalendarFile::update(const Settings& setting
     const QString path = QDir(programDir).absoluteFilePath(settings.iCalendar.path.trimmed());
     // Written after every evaluation, which has told its messages already.
     EvaluationEffects silent;
-    const ExportedCalendar written =
-        exportCalendar(lookupExport(settings, programDir, terminFile, today, stamp), path, silent);
+    CalendarExport request = lookupExport(settings, programDir, terminFile, today, stamp);
+    request.span = keptSpan(today, settings.Lookup);
+    const ExportedCalendar written = exportCalendar(request, path, silent);
     if (!written.failed())
         return failures_.tell(std::nullopt, {});
     return failures_.tell(written.failure(), path + u'\n' + written.file->error);

@@ -28,10 +28,10 @@ class FailureToldOnce {
 // wrote it last.
 class KeptCalendarFile {
   public:
-    // Writes the calendar of lookupExport() into the settings' file when its content changed;
-    // nothing when the setting is off. A file that cannot be written gives ErrIcsFile, once:
-    // every evaluation tries again, and the same failure is not told again until a write
-    // succeeded.
+    // Writes the calendar of lookupExport(), over keptSpan(), into the settings' file when its
+    // content changed; nothing when the setting is off. A file that cannot be written gives
+    // ErrIcsFile, once: every evaluation tries again, and the same failure is not told again until
+    // a write succeeded.
     std::optional<CatalogueMessage> update(const Settings& settings, const QString& programDir,
                                            const QString& terminFile, DayNumber today,
                                            const QDateTime& stamp);

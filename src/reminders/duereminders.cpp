@@ -17,13 +17,38 @@ constexpr qint64 SecondsPerMinute = 60;
 // A real day of lead time reaches up to two calendar days on where the clock jumps forward.
 constexpr int DaysALeadReaches = 2;
 
+constexpr qint64 SecondsPerDay = 24 * 60 * 60;
+
+// The first moment the clock shows after a local time it skips when it jumps forward (02:30 on
+// the day summer time starts): the moment of the jump, 03:00, as calendars read such a time.
+// Found by halving the seconds between the skipped time and a time two days on, which the clock
+// shows whatever the zone's jumps.
+QDateTime firstMomentAfterSkipped(const QDate& date, const QTime& time)
+{
+    const QDateTime wallClock(date, time, Qt::UTC);  // the clock's reading, no moment yet
+    const auto shown = [&wallClock](qint64 seconds) {
+        const QDateTime reading = wallClock.addSecs(seconds);
+        return QDateTime(reading.date(), reading.time());
+    };
+    qint64 skipped = 0;
+    qint64 shownAgain = 2 * SecondsPerDay;
+    while (shownAgain - skipped > 1) {
+        const qint64 middle = (skipped + shownAgain) / 2;
+        (shown(middle).isValid() ? shownAgain : skipped) = middle;
+    }
+    return shown(shownAgain);
+}
+
 // The moment the local clock shows that day and time; where the clock is put back and shows it
-// twice, the first time, so that nothing is announced late.
+// twice, the first time, so that nothing is announced late; where it jumps over it, the first
+// moment after the jump.
 QDateTime localMoment(DayNumber day, int minuteOfDay)
 {
     const QDate date = DateTime::fromDay(day).toQDate();
     const QTime time(minuteOfDay / 60, minuteOfDay % 60);
     const QDateTime moment(date, time);
+    if (!moment.isValid())
+        return firstMomentAfterSkipped(date, time);
     const int putBack = moment.addDays(-1).offsetFromUtc() - moment.offsetFromUtc();
     if (putBack > 0) {
         const QDateTime earlier = moment.addSecs(-putBack);
@@ -169,6 +194,11 @@ class ReminderMaker {
 void announce(const TListenItem& item, ReminderKind kind, const ReminderSettings& settings,
               LocalMoments& moments, std::vector<Announcement>& out)
 {
+    // The clocks change in the night: a reminder in the morning would come after it.
+    if (kind == ReminderKind::ClockChange) {
+        out.push_back({&item, moments.at(item.Datum.day() - 1, settings.allDayHour * 60), kind, 1});
+        return;
+    }
     out.push_back({&item, dueOnTheDay(item, settings, moments), kind, 0});
     const bool yearly = item.MType.contains(mtAlways) && !item.MType.contains(mtPublicHoliday);
     if (yearly && settings.birthdayDays > 0) {

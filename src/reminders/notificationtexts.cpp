@@ -53,10 +53,21 @@ QString missedSummary(std::size_t count)
     return QStringLiteral("Verpasst: %1 Erinnerungen").arg(count);
 }
 
-QString missedBody(const std::vector<Reminder>& reminders)
+QString togetherSummary(std::size_t count, const QTime& time)
+{
+    return QStringLiteral("%1 Erinnerungen um %2")
+        .arg(count)
+        .arg(clockText(time.hour() * 60 + time.minute()));
+}
+
+QString reminderListBody(const std::vector<Reminder>& reminders)
 {
     QStringList lines;
     for (const Reminder& r : reminders) {
+        if (std::size_t(lines.size()) == MostListed) {
+            lines << QStringLiteral("\u2026 und %1 weitere").arg(reminders.size() - MostListed);
+            break;
+        }
         // "Sa. 12.12.": the short weekday with its abbreviation dot.
         QString line = formatDateTime(QStringLiteral("ddd. dd.mm."), DateTime::fromDay(r.date));
         if (hasTimeOfDay(r))

@@ -3,6 +3,7 @@
 #include "reminders/duereminders.h"
 
 #include <QString>
+#include <QTime>
 #include <vector>
 
 namespace pindor {
@@ -16,7 +17,12 @@ QString reminderBody(const Reminder& reminder);
 
 // Several reminders that fell due while nobody could see them: "Verpasst: 3 Erinnerungen".
 QString missedSummary(std::size_t count);
-// One line each, oldest first: "Sa 12.12. 10.00 Uhr  Post abholen".
-QString missedBody(const std::vector<Reminder>& reminders);
+// More reminders than are announced one by one, come at once: "500 Erinnerungen um 18.17 Uhr".
+QString togetherSummary(std::size_t count, const QTime& time);
+// The body of a notification that stands for several reminders: one line each, in the order
+// given, "Sa. 12.12. 10.00 Uhr  Post abholen"; beyond MostListed lines one more says how many
+// are not listed ("… und 480 weitere").
+QString reminderListBody(const std::vector<Reminder>& reminders);
+constexpr std::size_t MostListed = 20;
 
 }  // namespace pindor

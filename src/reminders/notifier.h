@@ -30,8 +30,15 @@ class Notifier : public QObject {
   public:
     using QObject::QObject;
     virtual void show(const Notification& notification) = 0;
+    // A notification an earlier run showed, by the name `delivered` gave it: its answers come
+    // under that name as key. Where it is not on the screen any more, nothing comes.
+    virtual void adopt(const QString& notification) { Q_UNUSED(notification); }
+    // Closes every notification shown or adopted, before the service ends for good.
+    virtual void closeAll() {}
 
   signals:
+    // The notification of `key` is on the screen, named `notification` for a later run.
+    void delivered(const QString& key, const QString& notification);
     void actionInvoked(const QString& key, pindor::NotificationAction action);
     // Closed by the user without an action.
     void dismissed(const QString& key);

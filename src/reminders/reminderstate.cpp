@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <utility>
 
 namespace pindor {
@@ -18,8 +19,6 @@ namespace pindor {
 namespace {
 
 constexpr int StateVersion = 1;
-// Far more than any state holds; a larger file is no state of ours.
-constexpr qint64 MaxStateBytes = 16 * 1024 * 1024;
 
 std::optional<ReminderKind> kindFromName(const QString& name)
 {
@@ -58,6 +57,8 @@ QJsonObject recordObject(const ReminderRecord& record)
     };
     if (record.snoozedUntil.isValid())
         object.insert(QStringLiteral("snoozedUntil"), momentText(record.snoozedUntil));
+    if (!record.notification.isEmpty())
+        object.insert(QStringLiteral("notification"), record.notification);
     return object;
 }
 
@@ -79,6 +80,7 @@ std::optional<ReminderRecord> recordFrom(const QJsonObject& object)
     record.announced = object.value(QStringLiteral("announced")).toBool();
     record.acknowledged = object.value(QStringLiteral("acknowledged")).toBool();
     record.snoozedUntil = momentFrom(object.value(QStringLiteral("snoozedUntil")));
+    record.notification = object.value(QStringLiteral("notification")).toString();
     return record;
 }
 
@@ -96,17 +98,41 @@ void ReminderState::prune(int keepDays)
     });
 }
 
-QByteArray serializeState(const ReminderState& state)
+QByteArray serializeState(const ReminderState& state, qint64 maxBytes)
 {
-    QJsonArray records;
-    for (const auto& [id, record] : state.records)
-        records.append(recordObject(record));
-    const QJsonObject root{
+    QJsonObject root{
         {QStringLiteral("version"), StateVersion},
         {QStringLiteral("handledUntil"), momentText(state.handledUntil)},
-        {QStringLiteral("reminders"), records},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (state.silentUntil.isValid())
+        root.insert(QStringLiteral("silentUntil"), momentText(state.silentUntil));
+    const auto compact = [](const QJsonObject& object) {
+        return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    };
+
+    // The newest records first, as many as fit beside the rest of the file (a comma each).
+    std::vector<const ReminderRecord*> newestFirst;
+    for (const auto& [id, record] : state.records)
+        newestFirst.push_back(&record);
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [](const ReminderRecord* a, const ReminderRecord* b) {
+                         return b->reminder.due < a->reminder.due;
+                     });
+    // Put together by hand, so that the records are in the file as they were measured.
+    QByteArray text = compact(root);
+    text.chop(1);  // '}'
+    text += ",\"reminders\":[";
+    qint64 size = text.size() + 2;  // "]}"
+    QList<QByteArray> kept;
+    for (const ReminderRecord* record : newestFirst) {
+        QByteArray bytes = compact(recordObject(*record));
+        size += bytes.size() + 1;
+        if (size > maxBytes)
+            break;
+        kept.push_back(std::move(bytes));
+    }
+    text += kept.join(',') + "]}";
+    return text;
 }
 
 std::optional<ReminderState> parseState(const QByteArray& bytes)
@@ -120,6 +146,7 @@ std::optional<ReminderState> parseState(const QByteArray& bytes)
         return std::nullopt;
     ReminderState state;
     state.handledUntil = momentFrom(root.value(QStringLiteral("handledUntil")));
+    state.silentUntil = momentFrom(root.value(QStringLiteral("silentUntil")));
     for (const QJsonValue& value : root.value(QStringLiteral("reminders")).toArray()) {
         // A record this version cannot read is dropped; the others still count.
         if (auto record = recordFrom(value.toObject()))
@@ -148,13 +175,28 @@ ReminderState ReminderStateFile::load(bool* unreadable) const
     return state.value_or(ReminderState{});
 }
 
+bool ReminderStateFile::save(const ReminderState& state, QString& error) const
+{
+    if (path_.isEmpty()) {
+        error = QStringLiteral("kein Ordner für den Zustand (weder XDG_STATE_HOME noch HOME)");
+        return false;
+    }
+    if (const auto refused = refusedAsTarget(path_)) {
+        error = *refused;
+        return false;
+    }
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        error = QStringLiteral("der Ordner %1 lässt sich nicht anlegen").arg(folder);
+        return false;
+    }
+    return replaceFile(path_, serializeState(state), error);
+}
+
 bool ReminderStateFile::save(const ReminderState& state) const
 {
-    if (path_.isEmpty())
-        return false;
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        return false;
-    return replaceFile(path_, serializeState(state));
+    QString ignored;
+    return save(state, ignored);
 }
 
 }  // namespace pindor

@@ -1,8 +1,8 @@
 #include "dbusnotifier.h"
 
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 namespace pindor {
 
@@ -14,16 +14,18 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 
 // NotificationClosed's reason when the user closed it.
 constexpr uint DismissedByUser = 2;
+// Closing the notifications at the end waits this long at most for the server.
+constexpr int CloseTimeoutMs = 2000;
 
 struct ActionRow {
     const char* key;
     const char* label;
     NotificationAction action;
 };
-// "default" is a click on the notification itself.
+// "default" is a click on the notification itself; servers offer it in their menus under its
+// label, so "Anzeigen" has no button of its own.
 constexpr ActionRow Actions[] = {
     {"default", "Anzeigen", NotificationAction::Show},
-    {"show", "Anzeigen", NotificationAction::Show},
     {"snooze", "In 10 Minuten erinnern", NotificationAction::Snooze},
     {"done", "Erledigt", NotificationAction::Done},
 };
@@ -41,6 +43,13 @@ QDBusMessage call(const QString& method)
     return QDBusMessage::createMethodCall(Service, Path, Interface, method);
 }
 
+QDBusMessage busCall(const QString& method)
+{
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), method);
+}
+
 }  // namespace
 
 DBusNotifier::DBusNotifier(QDBusConnection bus, Notifier& fallback, Log log, QObject* parent)
@@ -50,12 +59,30 @@ DBusNotifier::DBusNotifier(QDBusConnection bus, Notifier& fallback, Log log, QOb
     connect(&fallback_, &Notifier::dismissed, this, &Notifier::dismissed);
     if (!bus_.isConnected())
         return;
+    // The bus daemon itself answers at once.
+    const QDBusMessage id = bus_.call(busCall(QStringLiteral("GetId")), QDBus::Block, 2000);
+    if (id.type() == QDBusMessage::ReplyMessage && !id.arguments().isEmpty())
+        busId_ = id.arguments().constFirst().toString();
+
+    ownerWatch_ =
+        new QDBusServiceWatcher(Service, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(ownerWatch_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) { onNameOwner(owner); });
+    QDBusMessage owner = busCall(QStringLiteral("GetNameOwner"));
+    owner << Service;
+    bus_.callWithCallback(owner, this, SLOT(onNameOwner(QString)));
+
     bus_.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
-                 SLOT(onActionInvoked(uint, QString)));
+                 SLOT(onActionInvoked(uint, QString, QDBusMessage)));
     bus_.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
-                 SLOT(onNotificationClosed(uint, uint)));
+                 SLOT(onNotificationClosed(uint, uint, QDBusMessage)));
     bus_.callWithCallback(call(QStringLiteral("GetCapabilities")), this,
                           SLOT(onCapabilities(QStringList)));
+}
+
+void DBusNotifier::onNameOwner(const QString& owner)
+{
+    owner_ = owner;
 }
 
 void DBusNotifier::onCapabilities(const QStringList& capabilities)
@@ -90,15 +117,24 @@ void DBusNotifier::show(const Notification& notification)
                 if (reply.isError())
                     failed(notification, reply.error().message());
                 else
-                    sent(notification, reply.value());
+                    sent(notification, reply.value(), reply.reply().service());
                 w->deleteLater();
             });
 }
 
-void DBusNotifier::sent(const Notification& notification, uint id)
+QString DBusNotifier::nameOf(const QString& server, uint id) const
 {
-    keys_.insert(id, notification.key);
+    return busId_ + u'/' + server + u'/' + QString::number(id);
+}
+
+void DBusNotifier::sent(const Notification& notification, uint id, const QString& server)
+{
+    // The server that answered owns the name now.
+    owner_ = server;
+    const QString name = nameOf(server, id);
+    keys_.insert(name, notification.key);
     serverMissingLogged_ = false;
+    emit delivered(notification.key, name);
 }
 
 void DBusNotifier::failed(const Notification& notification, const QString& error)
@@ -109,16 +145,29 @@ void DBusNotifier::failed(const Notification& notification, const QString& error
     fallback_.show(notification);
 }
 
-void DBusNotifier::onActionInvoked(uint id, const QString& actionKey)
+void DBusNotifier::adopt(const QString& notification)
 {
-    const auto it = keys_.constFind(id);
-    if (it == keys_.constEnd())
+    keys_.insert(notification, notification);
+}
+
+QString DBusNotifier::fromServer(uint id, const QDBusMessage& message) const
+{
+    if (owner_.isEmpty() || message.service() != owner_)
+        return {};
+    return nameOf(owner_, id);
+}
+
+void DBusNotifier::onActionInvoked(uint id, const QString& actionKey, const QDBusMessage& message)
+{
+    const QString name = fromServer(id, message);
+    const auto it = keys_.constFind(name);
+    if (name.isEmpty() || it == keys_.constEnd())
         return;
     for (const ActionRow& row : Actions) {
         if (actionKey == QLatin1StringView(row.key)) {
             const QString key = *it;
             // Answered: the notification goes, and its closing is no dismissal.
-            keys_.remove(id);
+            keys_.remove(name);
             close(id);
             emit actionInvoked(key, row.action);
             return;
@@ -126,9 +175,12 @@ void DBusNotifier::onActionInvoked(uint id, const QString& actionKey)
     }
 }
 
-void DBusNotifier::onNotificationClosed(uint id, uint reason)
+void DBusNotifier::onNotificationClosed(uint id, uint reason, const QDBusMessage& message)
 {
-    const QString key = keys_.take(id);
+    const QString name = fromServer(id, message);
+    if (name.isEmpty())
+        return;
+    const QString key = keys_.take(name);
     if (!key.isEmpty() && reason == DismissedByUser)
         emit dismissed(key);
 }
@@ -138,6 +190,24 @@ void DBusNotifier::close(uint id)
     QDBusMessage message = call(QStringLiteral("CloseNotification"));
     message << id;
     bus_.asyncCall(message);
+}
+
+void DBusNotifier::closeAll()
+{
+    // Only the current server's: another's are gone with it. The service ends next, so the
+    // calls are waited for.
+    const QString prefix = nameOf(owner_, 0).chopped(1);
+    std::vector<QDBusPendingCall> calls;
+    for (auto it = keys_.constBegin(); it != keys_.constEnd(); ++it) {
+        if (owner_.isEmpty() || !it.key().startsWith(prefix))
+            continue;
+        QDBusMessage message = call(QStringLiteral("CloseNotification"));
+        message << it.key().sliced(prefix.size()).toUInt();
+        calls.push_back(bus_.asyncCall(message, CloseTimeoutMs));
+    }
+    keys_.clear();
+    for (QDBusPendingCall& pending : calls)
+        pending.waitForFinished();
 }
 
 }  // namespace pindor

@@ -40,6 +40,11 @@ ReminderService::ReminderService(const Clock& clock, Notifier& notifier,
         if (scheduler_.acknowledge(key))
             saveState();
     });
+    connect(&notifier_, &Notifier::delivered, this,
+            [this](const QString& key, const QString& notification) {
+                if (scheduler_.delivered(key, notification))
+                    saveState();
+            });
 }
 
 void ReminderService::start()
@@ -47,8 +52,11 @@ void ReminderService::start()
     bool unreadable = false;
     state_ = stateFile_.load(&unreadable);
     if (unreadable)
-        log_(QStringLiteral("Zustandsdatei %1 ist unlesbar; sie wird neu angelegt.")
+        log_(QStringLiteral("Zustandsdatei %1 ist unlesbar; der Dienst beginnt ohne sie.")
                  .arg(stateFile_.path()));
+    // The notifications the run before left on the screen are answered by this one.
+    for (const QString& notification : scheduler_.restoreNotifications())
+        notifier_.adopt(notification);
     reload();
     wake();
 }
@@ -143,6 +151,13 @@ void ReminderService::stop()
     saveState();
 }
 
+void ReminderService::closeNotifications()
+{
+    notifier_.closeAll();
+    if (scheduler_.forgetNotifications())
+        saveState();
+}
+
 void ReminderService::pauseFor(int minutes)
 {
     pausedUntil_ = clock_.moment().addSecs(qint64(minutes) * 60);
@@ -174,11 +189,12 @@ void ReminderService::actionInvoked(const QString& key, NotificationAction actio
 
 void ReminderService::saveState()
 {
-    const bool saved = stateFile_.save(state_);
+    QString error;
+    const bool saved = stateFile_.save(state_, error);
     // Said once, not at every minute: the service goes on with what it knows.
     if (!saved && !saveFailed_)
-        log_(QStringLiteral("Zustand konnte nicht in %1 gespeichert werden.")
-                 .arg(stateFile_.path()));
+        log_(QStringLiteral("Zustand konnte nicht in %1 gespeichert werden: %2.")
+                 .arg(stateFile_.path(), error));
     saveFailed_ = !saved;
 }
 

@@ -34,6 +34,9 @@ class ReminderService : public QObject {
     void pauseFor(int minutes);
     // Before the process ends: the state is saved.
     void stop();
+    // The service ends for good ("Beenden"): its notifications leave the screen, and a later
+    // run does not answer them.
+    void closeNotifications();
 
     const ReminderSource& source() const { return source_; }
     // Until when "Erinnerungen für eine Stunde aussetzen" holds the reminders back; invalid

@@ -19,18 +19,19 @@ namespace pindor {
 namespace {
 
 const char* const HelpText =
-    "Usage: pindor-reminders\n"
+    "Aufruf: pindor-reminders\n"
     "\n"
-    "The reminder service of Pindor: announces the appointments of the program directory as\n"
-    "desktop notifications while the user session runs. One runs per session.\n"
+    "Der Erinnerungsdienst von Pindor: meldet die Termine des Programmverzeichnisses als\n"
+    "Desktop-Benachrichtigungen, solange die Sitzung läuft. Je Sitzung läuft einer.\n"
     "\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
+    "  --help     diesen Text zeigen\n"
+    "  --version  die Version zeigen\n"
     "\n"
-    "It reads the same files as pindor (PINDOR_HOME, else ~/.local/share/pindor for an installed\n"
-    "program, else the directory of the executable) and keeps what it announced in\n"
-    "$XDG_STATE_HOME/pindor/reminders.json (default ~/.local/state/pindor/). With Tray=1 in\n"
-    "[Reminders] of PDRStart.ini and a display it shows an icon in the tray.\n";
+    "Er liest dieselben Dateien wie pindor (PINDOR_HOME, sonst ~/.local/share/pindor bei einem\n"
+    "installierten Programm, sonst das Verzeichnis des Programms) und merkt sich, was er gemeldet\n"
+    "hat, in $XDG_STATE_HOME/pindor/reminders.json (Standard: ~/.local/state/pindor/). Mit\n"
+    "Tray=1 unter [Reminders] in PDRStart.ini und einer Anzeige zeigt er ein Symbol im\n"
+    "Infobereich. Beenden: \"Beenden\" im Menü des Symbols oder pkill -x pindor-reminder.\n";
 
 }  // namespace
 
@@ -67,12 +68,22 @@ int runService(int argc, char** argv, ServiceFront& front)
     const std::unique_ptr<QCoreApplication> app = front.application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pindor-reminders"));
     InstanceLock lock;
-    qint64 holder = 0;
-    if (!lock.tryLock(&holder)) {
-        serviceLog(QStringLiteral("Der Erinnerungsdienst läuft in dieser Sitzung bereits "
-                                  "(Prozess %1); dieser Start endet.")
-                       .arg(holder));
-        return 1;
+    switch (lock.tryLock()) {
+        case InstanceLock::Outcome::Locked:
+            break;
+        case InstanceLock::Outcome::Held:
+            serviceLog(QStringLiteral("Der Erinnerungsdienst läuft in dieser Sitzung bereits "
+                                      "(Prozess %1); dieser Start endet.")
+                           .arg(lock.holder()));
+            return 1;
+        case InstanceLock::Outcome::Failed:
+            serviceLog(
+                QStringLiteral("Der Erinnerungsdienst kann seine Sperre nicht anlegen "
+                               "(%1); dieser Start endet.")
+                    .arg(lock.folder().isEmpty()
+                             ? lock.problem()
+                             : QStringLiteral("Ordner %1: %2").arg(lock.folder(), lock.problem())));
+            return 1;
     }
     quitEventLoopOnSignals();
 

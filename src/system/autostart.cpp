@@ -73,7 +73,10 @@ QString setReminderServiceAutostart(bool start, bool currentUser, const ProgramF
         const bool gone = !QFileInfo::exists(path) || QFile::remove(path);
         return gone ? QString() : QStringLiteral("LAutoFail");
     }
-    const DesktopEntry entry = autostartEntry(reminderService(program), {});
+    DesktopEntry entry = autostartEntry(reminderService(program), {});
+    // Told apart from the window's own entry in a desktop's list of programs started at login.
+    entry.name = QStringLiteral("Pindor-Erinnerungen");
+    entry.comment = QStringLiteral("Erinnert als Benachrichtigung an die Termine von Pindor");
     return writeAutostartEntry(folder, ReminderServiceEntryName, entry) ? QString()
                                                                         : QStringLiteral("LAutoNo");
 }

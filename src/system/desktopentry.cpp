@@ -115,9 +115,9 @@ QByteArray desktopEntryText(const DesktopEntry& entry)
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Version=1.0"),
-        QStringLiteral("Name=Pindor"),
+        QStringLiteral("Name=") + escapeStringValue(entry.name),
         QStringLiteral("GenericName=Terminerinnerung"),
-        QStringLiteral("Comment=Termine, Jahrestage und Feiertage im Blick"),
+        QStringLiteral("Comment=") + escapeStringValue(entry.comment),
         // The quoting rule is applied first, then the escapes of a string value.
         QStringLiteral("Exec=") + escapeStringValue(execLine(entry)),
     };

@@ -11,6 +11,9 @@ struct DesktopEntry {
     QStringList arguments;
     QString workingDirectory;  // empty: none
     QString icon;              // a file path or an icon name; empty: none
+    // What a desktop shows of it (its list of programs started at login, for one).
+    QString name = QStringLiteral("Pindor");
+    QString comment = QStringLiteral("Termine, Jahrestage und Feiertage im Blick");
 };
 
 // Whether the entry can be written so that it starts what it names, under every desktop and

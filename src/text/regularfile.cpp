@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 
 namespace pindor {
@@ -57,6 +58,14 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
         return std::nullopt;
     bytes.truncate(size);
     return bytes;
+}
+
+std::optional<QString> refusedAsTarget(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("keine gewöhnliche Datei");
+    return std::nullopt;
 }
 
 }  // namespace pindor

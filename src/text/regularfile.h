@@ -12,4 +12,8 @@ namespace pindor {
 // FIFO or a device put where a file is expected neither hangs the program nor fills its memory.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 
+// Why no file may be written in place of what is at `path`: a device, a FIFO, a folder or a link
+// to one of them is never replaced. Empty for a regular file, a link to one, or nothing at all.
+std::optional<QString> refusedAsTarget(const QString& path);
+
 }  // namespace pindor

@@ -4,6 +4,7 @@
 #include "profile/exportcalendar.h"
 #include "profile/keptcalendar.h"
 #include "profile/keptcalendarfolder.h"
+#include "profile/keptspan.h"
 #include "profile/programprofile.h"
 #include "programfolder.h"
 
@@ -147,6 +148,31 @@ TEST(CalendarExport, AFileThatCannotBeWrittenGivesTheSameErrIcsFileToEveryCaller
         EXPECT_EQ(kept->text, text) << c.why;
         EXPECT_EQ(cli.err, "ErrIcsFile: " + flattenMessage(text) + '\n') << c.why;
     }
+}
+
+// The kept file is written after every evaluation: it reaches two years ahead at most, however
+// far the look-ahead reaches.
+TEST(CalendarExport, TheKeptFileReachesTwoYearsAheadAtMost)
+{
+    const struct {
+        int lookup;
+        int events;
+    } cases[] = {{1, 1}, {24, 2}, {999999, 2}};
+    for (const auto& c : cases) {
+        const ProgramFolder folder(
+            FolderFiles{{"PDRStart.ini",
+                         "[Start]\r\nLookup=" + QByteArray::number(c.lookup) +
+                             "\r\nShowFeasts=0\r\n[iCalendar]\r\nActive=1\r\nPath=kept.ics\r\n"},
+                        {"Pindor.ini", "24.12.xxxx Baum schmücken\r\n01.01.2040! Später\r\n"}});
+        const QString dir = folder.path();
+        const ProgramProfile profile = readProgramProfile(dir);
+        ASSERT_EQ(profile.settings.Lookup, c.lookup);
+        EXPECT_EQ(KeptCalendarFile().update(profile.settings, dir, profile.mainFile(), Today,
+                                            QDateTime::fromString(StampText, Qt::ISODate)),
+                  std::nullopt);
+        EXPECT_EQ(readAll(dir + "kept.ics").count("BEGIN:VEVENT"), c.events) << c.lookup;
+    }
+    EXPECT_EQ(keptSpan(Today, 999999).last, dayNumber(2028, 12, 20));
 }
 
 // The files of a calendar folder by name, with their bytes.

@@ -13,10 +13,15 @@ using namespace pindor;
 
 namespace {
 
+void useTimeZone(const char* zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
 void useBerlinTime()
 {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    useTimeZone("Europe/Berlin");
 }
 
 // "2026-12-14T09:45" in local time, or with an offset ("2026-10-25T02:40+02:00") where the
@@ -31,9 +36,9 @@ QDateTime moment(const char* text)
 // A program directory whose Pindor.ini is evaluated as the reminders need it.
 class ReminderFiles {
   public:
-    ReminderFiles()
+    explicit ReminderFiles(const char* zone = "Europe/Berlin")
     {
-        useBerlinTime();
+        useTimeZone(zone);
         EXPECT_TRUE(dir_.isValid());
     }
 
@@ -78,6 +83,7 @@ struct Case {
     const char* to;
     std::vector<Expected> expected;
     bool builtInHolidays = false;
+    const char* zone = "Europe/Berlin";
 };
 
 void expectReminders(const Case& c, const std::vector<Reminder>& reminders)
@@ -197,13 +203,13 @@ TEST(DueReminders, FollowTheRule)
          "2026-12-25T00:00",
          {},
          true},
-        {"holidays and the clock change when asked for",
+        {"holidays and the clock change when asked for, the clock change the day before",
          "25.03.xxxx# Vereinsfest\r\n",
          {.holidays = true},
          "2026-03-25T00:00",
          "2026-03-30T00:00",
          {{"2026-03-25T08:00", Holiday, "Vereinsfest"},
-          {"2026-03-29T08:00", ClockChange, "Anfang Sommerzeit"}},
+          {"2026-03-28T08:00", ClockChange, "Anfang Sommerzeit", 1}},
          true},
         {"a built-in holiday",
          "",
@@ -246,10 +252,99 @@ TEST(DueReminders, FollowTheRule)
          {}},
     };
     for (const Case& c : cases) {
-        ReminderFiles files;
+        ReminderFiles files(c.zone);
         files.write(c.file);
         expectReminders(c, files.due(c.settings, moment(c.from), moment(c.to), c.builtInHolidays));
     }
+}
+
+// Where the clock jumps forward, the times it skips fall due at the first moment after the jump
+// (less the lead time); where it is put back, the first of the times it shows twice.
+TEST(DueReminders, FollowTheClockChangesInTwoZones)
+{
+    using enum ReminderKind;
+    const ReminderSettings usual;
+    const char* const newYork = "America/New_York";
+    const Case cases[] = {
+        {"Berlin, spring: a skipped time is due at 03:00 less the lead",
+         "28.03.2027! Früher Flug&time=02:30\r\n",
+         usual,
+         "2027-03-28T00:00",
+         "2027-03-29T00:00",
+         {{"2027-03-28T01:45+01:00", Timed, "Früher Flug"}}},
+        {"Berlin, spring: a skipped time without lead is due at 03:00",
+         "28.03.2027! Früher Flug&time=02:30\r\n",
+         {.leadMinutes = 0},
+         "2027-03-28T00:00",
+         "2027-03-29T00:00",
+         {{"2027-03-28T03:00+02:00", Timed, "Früher Flug"}}},
+        {"Berlin, spring: the skipped hour for entries without a time",
+         "28.03.2027! Ganztags\r\n28.03.1990 Geburtstag Eva\r\n",
+         {.allDayHour = 2, .birthdayDays = 1},
+         "2027-03-27T00:00",
+         "2027-03-29T00:00",
+         {{"2027-03-27T02:00", Birthday, "Geburtstag Eva (37)", 1},
+          {"2027-03-28T03:00+02:00", AllDay, "Ganztags"},
+          {"2027-03-28T03:00+02:00", Birthday, "Geburtstag Eva (37)"}}},
+        {"Berlin, autumn: a time shown twice, the first of them",
+         "31.10.2027! Früher Flug&time=02:30\r\n",
+         {.leadMinutes = 0},
+         "2027-10-31T00:00",
+         "2027-11-01T00:00",
+         {{"2027-10-31T02:30+02:00", Timed, "Früher Flug"}}},
+        {"Berlin: both changes the day before, at the hour for entries without a time",
+         "",
+         {.allDayHour = 2, .holidays = true},
+         "2027-03-27T00:00",
+         "2027-03-28T00:00",
+         {{"2027-03-27T02:00", ClockChange, "Anfang Sommerzeit", 1}},
+         true},
+        {"Berlin: the end of summer time the day before too",
+         "",
+         {.holidays = true},
+         "2027-10-30T00:00",
+         "2027-10-31T00:00",
+         {{"2027-10-30T08:00", ClockChange, "Ende Sommerzeit", 1}},
+         true},
+        {"New York, spring: a skipped time is due at 03:00 less the lead",
+         "14.03.2027! Früher Flug&time=02:30\r\n",
+         usual,
+         "2027-03-14T00:00",
+         "2027-03-15T00:00",
+         {{"2027-03-14T01:45-05:00", Timed, "Früher Flug"}},
+         false,
+         newYork},
+        {"New York, spring: the skipped hour for entries without a time",
+         "14.03.2027! Ganztags\r\n",
+         {.allDayHour = 2},
+         "2027-03-14T00:00",
+         "2027-03-15T00:00",
+         {{"2027-03-14T03:00-04:00", AllDay, "Ganztags"}},
+         false,
+         newYork},
+        {"New York, autumn: a time shown twice, the first of them",
+         "07.11.2027! Früher Flug&time=01:30\r\n",
+         {.leadMinutes = 0},
+         "2027-11-07T00:00",
+         "2027-11-08T00:00",
+         {{"2027-11-07T01:30-04:00", Timed, "Früher Flug"}},
+         false,
+         newYork},
+        {"New York, autumn: 90 real minutes before 02:00 is 01:30 of summer time",
+         "07.11.2027! Frühzug&time=02:00\r\n",
+         {.leadMinutes = 90},
+         "2027-11-07T00:00",
+         "2027-11-08T00:00",
+         {{"2027-11-07T01:30-04:00", Timed, "Frühzug"}},
+         false,
+         newYork},
+    };
+    for (const Case& c : cases) {
+        ReminderFiles files(c.zone);
+        files.write(c.file);
+        expectReminders(c, files.due(c.settings, moment(c.from), moment(c.to), c.builtInHolidays));
+    }
+    useBerlinTime();
 }
 
 TEST(DueReminders, TheEntryDayAndTimeTravelWithTheReminder)

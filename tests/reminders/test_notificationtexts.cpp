@@ -50,8 +50,19 @@ TEST(NotificationTexts, MissedOnesAreListedWithTheirDayAndTime)
     const std::vector<Reminder> missed = {reminder(0, -1, ReminderKind::AllDay),
                                           reminder(0, 600, ReminderKind::Timed)};
     EXPECT_EQ(missedSummary(2), QStringLiteral("Verpasst: 2 Erinnerungen"));
-    const QStringList lines = missedBody(missed).split(u'\n');
+    const QStringList lines = reminderListBody(missed).split(u'\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("Sa. 12.12.  Post abholen"));
     EXPECT_EQ(lines[1], QStringLiteral("Sa. 12.12. 10.00 Uhr  Post abholen"));
+}
+
+TEST(NotificationTexts, ManyAtOnceAreCountedAndTheListIsCut)
+{
+    EXPECT_EQ(togetherSummary(500, QTime(18, 17, 40)),
+              QStringLiteral("500 Erinnerungen um 18.17 Uhr"));
+    const std::vector<Reminder> many(500, reminder(0, 600, ReminderKind::Timed));
+    const QStringList lines = reminderListBody(many).split(u'\n');
+    ASSERT_EQ(lines.size(), qsizetype(MostListed) + 1);
+    EXPECT_EQ(lines[MostListed - 1], QStringLiteral("Sa. 12.12. 10.00 Uhr  Post abholen"));
+    EXPECT_EQ(lines.last(), QStringLiteral("\u2026 und 480 weitere"));
 }

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace pindor;
 using pindor::testing_support::runWithFileSizeLimit;
@@ -124,7 +127,7 @@ TEST(ReminderState, ARecordItCannotReadIsDroppedAndTheRestKept)
 {
     ReminderState state = sampleState();
     QByteArray bytes = serializeState(state);
-    bytes.replace("\"kind\": \"allday\"", "\"kind\": \"comet\"");
+    bytes.replace("\"kind\":\"allday\"", "\"kind\":\"comet\"");
     const auto parsed = parseState(bytes);
     ASSERT_TRUE(parsed);
     state.records.erase(QStringLiteral("c"));
@@ -191,4 +194,94 @@ TEST(ReminderState, TheFileLivesInTheStateFolder)
     }
     qputenv("XDG_STATE_HOME", oldState);
     qputenv("HOME", oldHome);
+}
+
+namespace {
+
+// `count` announced reminders, one a day from the 1st of November on, each with a long text.
+ReminderState stateOfDays(int count, int textLength = 40)
+{
+    ReminderState state;
+    state.handledUntil = at(1, 7);
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("r%1").arg(i);
+        ReminderRecord r =
+            record(id, at(1, 8).addDays(i), ReminderKind::AllDay, QString(textLength, u'x'));
+        r.announced = true;
+        state.records[id] = r;
+    }
+    return state;
+}
+
+}  // namespace
+
+// The state is written compactly, and never larger than the reader reads: the oldest records
+// are left out first.
+TEST(ReminderState, IsWrittenCompactlyAndNeverLargerThanItIsRead)
+{
+    const QByteArray compact = serializeState(sampleState());
+    EXPECT_FALSE(compact.contains('\n'));
+    EXPECT_FALSE(compact.contains("\": "));
+    expectSameState(sampleState(), *parseState(compact));
+
+    const struct {
+        const char* name;
+        int records;
+        qint64 maxBytes;
+        int kept;  // the newest that stay
+    } cases[] = {
+        {"all fit", 10, 10'000, 10},
+        {"the oldest go", 10, 1'000, 5},
+        {"none fits", 3, 100, 0},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = serializeState(stateOfDays(c.records), c.maxBytes);
+        EXPECT_LE(bytes.size(), c.maxBytes) << c.name;
+        const auto parsed = parseState(bytes);
+        ASSERT_TRUE(parsed) << c.name;
+        ASSERT_EQ(int(parsed->records.size()), c.kept) << c.name;
+        for (int i = c.records - c.kept; i < c.records; ++i)
+            EXPECT_TRUE(parsed->records.contains(QStringLiteral("r%1").arg(i))) << c.name << i;
+    }
+
+    // A state larger than the file may be: the next start still reads it, with its newest.
+    QTemporaryDir dir;
+    const ReminderStateFile file(dir.filePath(QStringLiteral("reminders.json")));
+    ASSERT_TRUE(file.save(stateOfDays(9000, 2000)));
+    EXPECT_LE(QFileInfo(file.path()).size(), MaxStateBytes);
+    bool unreadable = true;
+    const ReminderState read = file.load(&unreadable);
+    EXPECT_FALSE(unreadable);
+    EXPECT_TRUE(read.records.contains(QStringLiteral("r8999")));
+    EXPECT_FALSE(read.records.contains(QStringLiteral("r0")));
+}
+
+// Something other than a regular file where the state belongs is refused, not replaced, and
+// the reason is told.
+TEST(ReminderState, SomethingElseThanAFileInItsPlaceIsRefused)
+{
+    const struct {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+    } cases[] = {
+        {"a link to a device", [](const QString& path) { return QFile::link("/dev/null", path); }},
+        {"a FIFO",
+         [](const QString& path) {
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const ReminderStateFile file(dir.filePath(QStringLiteral("reminders.json")));
+        ASSERT_TRUE(c.make(file.path())) << c.name;
+        const QFileInfo before(file.path());
+        QString error;
+        EXPECT_FALSE(file.save(sampleState(), error)) << c.name;
+        EXPECT_EQ(error, QStringLiteral("keine gewöhnliche Datei")) << c.name;
+        const QFileInfo after(file.path());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.name;
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.name;
+        EXPECT_FALSE(after.isFile()) << c.name;
+    }
 }

@@ -82,7 +82,8 @@ class ReminderServiceEndToEnd : public ::testing::Test {
     // Starts the service with its clock at `serviceNow` (real time shifted), in the test's
     // environment or in `env`.
     void startService(const QDateTime& serviceNow,
-                      QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+                      QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+                      const QString& program = QStringLiteral(PINDOR_REMINDERS))
     {
         stopService();
         log_.clear();
@@ -92,7 +93,7 @@ class ReminderServiceEndToEnd : public ::testing::Test {
         env.insert(QStringLiteral("PINDOR_TIME_SHIFT"),
                    QString::number(QDateTime::currentDateTime().secsTo(serviceNow)));
         service_.setProcessEnvironment(env);
-        service_.setProgram(QStringLiteral(PINDOR_REMINDERS));
+        service_.setProgram(program);
         service_.setProcessChannelMode(QProcess::SeparateChannels);
         service_.start();
         ASSERT_TRUE(service_.waitForStarted(10000));
@@ -151,6 +152,29 @@ class ReminderServiceEndToEnd : public ::testing::Test {
         ASSERT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
     }
 
+    // What another program of the session can send: a signal that looks like the server's.
+    static void sendAsStranger(const QString& signal, const QVariantList& arguments)
+    {
+        QDBusMessage message =
+            QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                       QStringLiteral("org.freedesktop.Notifications"), signal);
+        message.setArguments(arguments);
+        ASSERT_TRUE(QDBusConnection::sessionBus().send(message));
+    }
+
+    // Announces one entry, as the first test does; the server's notification id.
+    int announceOne()
+    {
+        const QDateTime due = dueMinute();
+        replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                        entryLine(due, QStringLiteral("Post abholen")));
+        startService(due.addSecs(-LeadSeconds));
+        due_ = due;
+        if (!waitForNotifications(1, (LeadSeconds + 60) * 1000))
+            return -1;
+        return notifications()[0].value(QStringLiteral("id")).toInt();
+    }
+
     QString stateText() const
     {
         QFile file(dir_.filePath(QStringLiteral("state/pindor/reminders.json")));
@@ -163,6 +187,7 @@ class ReminderServiceEndToEnd : public ::testing::Test {
     QProcess server_;
     QProcess service_;
     QString log_;
+    QDateTime due_;
 };
 
 TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItAway)
@@ -213,7 +238,7 @@ TEST_F(ReminderServiceEndToEnd, AnnouncesOnTimeSnoozeBringsItBackAndDoneKeepsItA
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return calls(QStringLiteral("CloseNotification")).size() == 2; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return stateText().contains(QStringLiteral("\"acknowledged\": true")); }, 5000));
+        [&] { return stateText().contains(QStringLiteral("\"acknowledged\":true")); }, 5000));
     startService(due.addSecs(30 * 60));
     QThread::sleep(2);
     EXPECT_EQ(notifications().size(), 2u) << log().toStdString();
@@ -281,6 +306,112 @@ TEST_F(ReminderServiceEndToEnd, ASecondStartInTheSameSessionEndsWithAMessage)
     EXPECT_TRUE(QString::fromLocal8Bit(second.readAllStandardError())
                     .contains(QStringLiteral("läuft in dieser Sitzung bereits")));
     EXPECT_EQ(service_.state(), QProcess::Running);
+}
+
+TEST_F(ReminderServiceEndToEnd, FiveHundredAtOnceComeAsOneNotification)
+{
+    startServer();
+    const QDateTime due = dueMinute();
+    QByteArray lines;
+    for (int i = 1; i <= 500; ++i)
+        lines += entryLine(due, QStringLiteral("Termin %1").arg(i));
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"), lines);
+    startService(due.addSecs(-LeadSeconds));
+
+    ASSERT_TRUE(waitForNotifications(1, (LeadSeconds + 60) * 1000)) << log().toStdString();
+    QThread::sleep(2);
+    ASSERT_EQ(notifications().size(), 1u);
+    const QJsonObject n = notifications()[0];
+    EXPECT_EQ(n.value(QStringLiteral("summary")).toString(),
+              QStringLiteral("500 Erinnerungen um %1.%2 Uhr")
+                  .arg(due.time().hour())
+                  .arg(due.time().minute(), 2, 10, QChar(u'0')));
+    EXPECT_TRUE(n.value(QStringLiteral("body")).toString().contains(QStringLiteral("Termin 1\n")));
+
+    // "Erledigt" on it holds for all of them.
+    invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("done"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stateText().count(QStringLiteral("\"acknowledged\":true")) == 500; }, 5000));
+}
+
+TEST_F(ReminderServiceEndToEnd, ANewRunAnswersTheNotificationsOfTheRunBefore)
+{
+    startServer();
+    const int id = announceOne();
+    ASSERT_GT(id, 0) << log().toStdString();
+    // The notification's name is kept with the reminder.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stateText().contains(QStringLiteral("\"notification\"")); }, 5000));
+
+    // Restarted while the notification stays on the screen: its button still works.
+    startService(due_.addSecs(60));
+    invokeAction(id, QStringLiteral("done"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stateText().contains(QStringLiteral("\"acknowledged\":true")); }, 5000))
+        << log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return calls(QStringLiteral("CloseNotification")).size() == 1; }, 5000));
+    EXPECT_EQ(calls(QStringLiteral("CloseNotification"))[0].value(QStringLiteral("id")).toInt(),
+              id);
+}
+
+TEST_F(ReminderServiceEndToEnd, OnlyTheNotificationServerAnswersForTheUser)
+{
+    startServer();
+    const int id = announceOne();
+    ASSERT_GT(id, 0) << log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stateText().contains(QStringLiteral("\"notification\"")); }, 5000));
+
+    // Another program of the session sends what the server would send on a click.
+    sendAsStranger(QStringLiteral("ActionInvoked"), {uint(id), QStringLiteral("done")});
+    sendAsStranger(QStringLiteral("NotificationClosed"), {uint(id), uint(2)});
+    QThread::sleep(2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(stateText().contains(QStringLiteral("\"acknowledged\":true")));
+    EXPECT_TRUE(calls(QStringLiteral("CloseNotification")).empty());
+
+    // The server's own click counts.
+    invokeAction(id, QStringLiteral("done"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return stateText().contains(QStringLiteral("\"acknowledged\":true")); }, 5000));
+}
+
+// "Anzeigen" on three notifications while no window runs: one window starts on the first one's
+// day, and the other two days are shown in it once it is on the bus.
+TEST_F(ReminderServiceEndToEnd, AnzeigenWithoutAWindowStartsOneWindowOnly)
+{
+    startServer();
+    // The service beside a window of the test's own, as an installation has it beside pindor.
+    const QString programs = dir_.filePath(QStringLiteral("programs"));
+    ASSERT_TRUE(QDir().mkpath(programs));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PINDOR_REMINDERS), programs + "/pindor-reminders"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(FAKE_WINDOW), programs + "/pindor"));
+    const QString windowRecord = dir_.filePath(QStringLiteral("window.txt"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FAKE_WINDOW_RECORD"), windowRecord);
+
+    const QDateTime due = dueMinute();
+    replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
+                    entryLine(due, QStringLiteral("Post")) +
+                        entryLine(due, QStringLiteral("Bank")) +
+                        entryLine(due, QStringLiteral("Bäcker")));
+    startService(due.addSecs(-LeadSeconds), env, programs + "/pindor-reminders");
+    ASSERT_TRUE(waitForNotifications(3, (LeadSeconds + 60) * 1000)) << log().toStdString();
+    for (const QJsonObject& n : notifications())
+        invokeAction(n.value(QStringLiteral("id")).toInt(), QStringLiteral("default"));
+
+    const auto recorded = [&] {
+        QFile file(windowRecord);
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    const QString day = due.date().toString(Qt::ISODate);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded().size() >= 3; }, 15000))
+        << recorded().join(u'|').toStdString();
+    QThread::sleep(1);
+    EXPECT_EQ(recorded(), (QStringList{"start --day " + day, "ShowDay " + day, "ShowDay " + day}));
 }
 
 }  // namespace

@@ -131,7 +131,52 @@ TEST_F(ReminderServiceTest, AnswersToANotificationAreKept)
     EXPECT_EQ(notifier_.shown.size(), 2u);
 
     emit notifier_.dismissed(notifier_.shown[1].key);
-    EXPECT_TRUE(readAll(statePath()).contains("\"acknowledged\": true"));
+    EXPECT_TRUE(readAll(statePath()).contains("\"acknowledged\":true"));
+}
+
+// The notifications shown stay answerable by a later run; "Beenden" closes them, and the later
+// run has none left to answer.
+TEST_F(ReminderServiceTest, ANotificationLeftOnTheScreenIsAnsweredByTheNextRun)
+{
+    ReminderService& service = start();
+    clock_.set(at(10, 0));
+    service.wake();
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    emit notifier_.delivered(notifier_.shown[0].key, QStringLiteral("bus/:1.7/3"));
+    EXPECT_TRUE(readAll(statePath()).contains("\"notification\":\"bus/:1.7/3\""));
+
+    // Restarted: it is adopted, and its "Erledigt" counts.
+    service.stop();
+    clock_.set(at(10, 5));
+    ReminderService& next = start();
+    EXPECT_EQ(notifier_.adopted, QStringList{"bus/:1.7/3"});
+    emit notifier_.actionInvoked(QStringLiteral("bus/:1.7/3"), NotificationAction::Done);
+    EXPECT_TRUE(readAll(statePath()).contains("\"acknowledged\":true"));
+
+    // "Beenden": what is still on the screen is closed, and forgotten.
+    clock_.set(at(14, 30));
+    next.wake();
+    emit notifier_.delivered(notifier_.shown.back().key, QStringLiteral("bus/:1.7/4"));
+    next.closeNotifications();
+    EXPECT_EQ(notifier_.closedAll, 1);
+    EXPECT_FALSE(readAll(statePath()).contains("\"notification\""));
+}
+
+TEST_F(ReminderServiceTest, AnEntryAddedAfterItsMomentIsAnnouncedOnce)
+{
+    ReminderService& service = start();
+    clock_.set(at(11, 0));
+    service.wake();
+    ASSERT_EQ(notifier_.summaries(), QStringList{"Pindor: 10.00 Uhr|Post abholen"});
+    // Written at 11:00 for today: its hour (8:00) has passed, its day has not.
+    writeAll(home_ + "Pindor.ini",
+             "10.11.2026! Post abholen&time=10:00\r\n10.11.2026! Zahnarzt&time=14:30\r\n"
+             "10.11.2026! Blumen gießen\r\n");
+    waitForReload();
+    EXPECT_EQ(notifier_.summaries().last(), QStringLiteral("Pindor: heute|Blumen gießen"));
+    clock_.set(at(11, 1));
+    service.wake();
+    EXPECT_EQ(notifier_.shown.size(), 2u);
 }
 
 TEST_F(ReminderServiceTest, SwitchedOffItAnnouncesNothingAndDoesNotCatchUpWhenSwitchedOn)

@@ -11,6 +11,8 @@ namespace pindor {
 class RecordingNotifier : public Notifier {
   public:
     void show(const Notification& notification) override { shown.push_back(notification); }
+    void adopt(const QString& notification) override { adopted << notification; }
+    void closeAll() override { ++closedAll; }
 
     // "summary|body" of each notification shown, in the order shown.
     QStringList summaries() const
@@ -22,6 +24,8 @@ class RecordingNotifier : public Notifier {
     }
 
     std::vector<Notification> shown;
+    QStringList adopted;
+    int closedAll = 0;
 };
 
 }  // namespace pindor

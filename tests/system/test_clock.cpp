@@ -67,6 +67,12 @@ TEST(SystemClock, TodayAndTimeShiftMoveTheSystemsMoment)
         {"-93600", -93600},
         {"zwei Stunden", 0},
         {"", 0},
+        {"220000000000", 220000000000},  // about 7,000 years on: still in the year 9000
+        // Out of the years 1 to 9999: no shift at all.
+        {"9223372036854775807", 0},
+        {"-9223372036854775808", 0},
+        {"320000000000", 0},
+        {"-80000000000", 0},
     };
     for (const TodayCase& today : todays) {
         for (const ShiftCase& shift : shifts) {

@@ -1,5 +1,6 @@
 // pindor-reminders-tray: the reminder service with its icon in the tray, as pindor-reminders
 // starts it when the settings ask for the icon.
+#include "reminderservice/reminderservice.h"
 #include "reminderservice/servicerun.h"
 #include "reminderservice/tray/trayicon.h"
 #include "reminderservice/tray/traynotifier.h"
@@ -47,6 +48,9 @@ class TrayFront : public ServiceFront {
     {
         tray_->follow(service);
         QObject::connect(tray_.get(), &TrayIcon::openRequested, &window, &WindowOpener::showDay);
+        // "Beenden": the notifications go with the service.
+        QObject::connect(tray_.get(), &TrayIcon::quitRequested, &service,
+                         &ReminderService::closeNotifications);
     }
 
     void stopped() override { tray_.reset(); }

@@ -115,7 +115,7 @@ ConfigurationTab::ConfigurationTab(Sounds& sounds, QWidget* parent)
           IcsAlarms}},
         {QStringLiteral("Feiertage"), HelpTopic::HolidaySettings, {ShowFeasts, FeastsD, FeastsUS}},
         {QStringLiteral("Erinnerungen"),
-         HelpTopic::Configuration,
+         HelpTopic::ReminderSettings,
          {ReminderActive, ReminderLead, ReminderAllDayHour, ReminderBirthdayDays, ReminderHolidays,
           ReminderTray}},
     };

@@ -39,6 +39,7 @@ enum class HelpTopic : int {
     AppointmentSettings = 3050,
     HolidaySettings = 3060,
     SaveSettings = 3070,
+    ReminderSettings = 3080,
     ProgramLinks = 3900,
 };
 
@@ -80,6 +81,7 @@ inline constexpr std::array HelpTopics = {
     HelpTopicRow{HelpTopic::AppointmentSettings, u"appointment settings"},
     HelpTopicRow{HelpTopic::HolidaySettings, u"holiday settings"},
     HelpTopicRow{HelpTopic::SaveSettings, u"saving the settings"},
+    HelpTopicRow{HelpTopic::ReminderSettings, u"the reminders"},
     HelpTopicRow{HelpTopic::ProgramLinks, u"autostart and launchers"},
 };
 

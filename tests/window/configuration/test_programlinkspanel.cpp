@@ -243,6 +243,7 @@ TEST_F(ProgramLinksPanelTest, ReminderServiceBoxWritesAndRemovesItsEntry)
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/Mein Pindor/pindor-reminders\"\n"))
         << entry.constData();
     EXPECT_TRUE(entry.contains("\nPath=/opt/Mein Pindor\n"));
+    EXPECT_TRUE(entry.contains("\nName=Pindor-Erinnerungen\n")) << "not a second \"Pindor\"";
     EXPECT_FALSE(QFile::exists(config + "/autostart/Pindor.desktop"))
         << "the program's own entry is another one";
 

@@ -145,6 +145,18 @@ TEST_F(HelpTest, F1FindsTheNearestContextOfTheVorschauTab)
     }
 }
 
+TEST_F(HelpTest, F1InThePanelErinnerungenShowsItsSection)
+{
+    showPage("pcKonfiguration");
+    QWidget* panel = child<QWidget>("kfPanel3080");
+    child<QToolBox>("kfPanels")->setCurrentWidget(panel);
+    QApplication::processEvents();
+    auto* active = panel->findChild<QCheckBox*>();
+    ASSERT_NE(active, nullptr);
+    pressF1(active);
+    EXPECT_TRUE(showsHelpAt("H3080"));
+}
+
 // F1 on a control of the panel "Termine" shows a section that names the control.
 TEST_F(HelpTest, F1OnAnAppointmentSettingShowsASectionThatNamesIt)
 {
