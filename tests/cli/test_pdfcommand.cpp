@@ -148,8 +148,9 @@ TEST_F(PdfCommandTest, EveryDayEntryAndHolidayOfTheMonthIsInItsDaysCell)
     for (int day = 1; day <= 31; ++day) {
         const QStringList cell = wordsInCell(words, grid, day);
         EXPECT_FALSE(cell.isEmpty()) << day;
-        if (!cell.isEmpty())
+        if (!cell.isEmpty()) {
             EXPECT_EQ(cell.front(), QString::number(day)) << "the number opens the cell";
+        }
     }
     const std::map<int, QStringList> expected{
         {1, {"Maifeiertag"}},

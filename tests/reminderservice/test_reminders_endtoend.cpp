@@ -165,8 +165,7 @@ class ReminderServiceEndToEnd : public ::testing::Test {
     // Announces one entry, as the first test does; the server's notification id.
     int announceOne()
     {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDateTime due = minuteAfter(now, LeadSeconds);
+        const QDateTime due = dueMinute();
         replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
                         entryLine(due, QStringLiteral("Post abholen")));
         startService(due.addSecs(-LeadSeconds));
@@ -312,8 +311,7 @@ TEST_F(ReminderServiceEndToEnd, ASecondStartInTheSameSessionEndsWithAMessage)
 TEST_F(ReminderServiceEndToEnd, FiveHundredAtOnceComeAsOneNotification)
 {
     startServer();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime due = minuteAfter(now, LeadSeconds);
+    const QDateTime due = dueMinute();
     QByteArray lines;
     for (int i = 1; i <= 500; ++i)
         lines += entryLine(due, QStringLiteral("Termin %1").arg(i));
@@ -393,8 +391,7 @@ TEST_F(ReminderServiceEndToEnd, AnzeigenWithoutAWindowStartsOneWindowOnly)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FAKE_WINDOW_RECORD"), windowRecord);
 
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime due = minuteAfter(now, LeadSeconds);
+    const QDateTime due = dueMinute();
     replaceByRename(home_ + QStringLiteral("/Pindor.ini"),
                     entryLine(due, QStringLiteral("Post")) +
                         entryLine(due, QStringLiteral("Bank")) +
