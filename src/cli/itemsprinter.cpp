@@ -108,7 +108,7 @@ qsizetype originSize(const ItemOrigin& origin)
 }
 
 // A file name or an event's UID, with its control characters escaped.
-char* writeName(char* p, const QString& name, QStringEncoder& utf8)
+char* writeName(char* p, QStringView name, QStringEncoder& utf8)
 {
     return needsEscape(name) ? utf8.appendToBuffer(p, printedName(name))
                              : utf8.appendToBuffer(p, name);
