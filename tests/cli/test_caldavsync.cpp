@@ -385,7 +385,8 @@ TEST_F(CalDavSync, EventsPutOnTheServerByAPhoneAreReadThroughTheLoadedFolder)
         QStringList days;
         for (const QString& line : QString::fromUtf8(run.output).split(u'\n', Qt::SkipEmptyParts)) {
             const QStringList columns = line.split(u'\t');
-            if (columns.size() >= 5)
+            // The built-in summer-time changes come without --feasts too; they are not the phone's.
+            if (columns.size() >= 5 && !columns[4].contains(QStringLiteral("Sommerzeit")))
                 days << columns[0] + u' ' + columns[1] + u' ' + columns[4].trimmed();
         }
         return days;
