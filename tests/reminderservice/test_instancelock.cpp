@@ -59,8 +59,9 @@ TEST(InstanceLock, TakesItInAFolderOnlyTheUserCanWrite)
         EXPECT_EQ(lock.tryLock(), c.outcome) << c.what;
         EXPECT_EQ(lock.folder(), *c.lockIn ? dir.filePath(c.lockIn) : QString()) << c.what;
         EXPECT_EQ(lock.problem(), QString::fromUtf8(c.problem)) << c.what;
-        if (c.outcome == Locked)
+        if (c.outcome == Locked) {
             EXPECT_TRUE(QFile::exists(lock.path())) << c.what;
+        }
     }
 }
 

@@ -357,8 +357,9 @@ TEST_F(MainWindowTest, EveryControlTheKeyboardReachesHasAName)
                     control->metaObject()->className() + " " + control->objectName().toStdString();
                 EXPECT_FALSE(name.isEmpty()) << where;
                 // The edit part of a list, where the typing goes, is named too.
-                if (auto* list = qobject_cast<QComboBox*>(control); list && list->isEditable())
+                if (auto* list = qobject_cast<QComboBox*>(control); list && list->isEditable()) {
                     EXPECT_EQ(spokenName(list->lineEdit()), name) << where;
+                }
                 EXPECT_FALSE(names.contains(name)) << where << " " << name.toStdString();
                 names << name;
             }

@@ -384,7 +384,7 @@ TEST_F(TTermineTest, CalendarClickRebuildsTheTreeWithoutEvaluating)
 
 TEST_F(TTermineTest, TheMailLinkGoesToTheDesktop)
 {
-    TTermine& w = open();
+    open();
     emit child<QLabel>("lbCopyright")->linkActivated("mail");
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0].scheme(), "mailto");

@@ -224,7 +224,7 @@ TEST_F(TTermineFilesTest, FileEntriesAreSortedAndNameFilesLiterally)
 
 TEST_F(TTermineFilesTest, AMissingMainFileIsStillOfferedForEditing)
 {
-    TTermine& w = open();
+    open();
     fileDialogs.answer(programDir + "Fehlt.ini");
     child<QPushButton>("Laden")->click();
     EXPECT_EQ(fileEntryCaptions(), QStringList{"Fehlt.ini"});

@@ -444,8 +444,9 @@ TEST_F(ConfigurationTabTest, TypedCoordinatesAreStoredAsTheyWereMeant)
         EXPECT_EQ(child<QLineEdit>("kfLongitude")->text(), QString::fromUtf8(c.shownLongitude));
         save();
         EXPECT_EQ(messages.shown.size(), c.refused ? 1u : 0u);
-        if (c.refused && !messages.shown.empty())
+        if (c.refused && !messages.shown.empty()) {
             EXPECT_TRUE(messages.shown[0].text.startsWith("Mit den gegebenen Koordinaten"));
+        }
         EXPECT_EQ(stored(SectionSun, u"Longitude"), QString::fromUtf8(c.storedLongitude));
         EXPECT_EQ(stored(SectionSun, u"Latitude"), QString::fromUtf8(c.storedLatitude));
         messages.shown.clear();

@@ -343,8 +343,9 @@ TEST_F(ProgramLinksPanelTest, ControlsAreNamedAndStartFromTheirDefaults)
     EXPECT_TRUE(child<QCheckBox>("kfAutoUser")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("kfAutoOnce")->isChecked());
     for (QWidget* w : panel->findChildren<QWidget*>()) {
-        if (w->focusPolicy() & Qt::TabFocus)
+        if (w->focusPolicy() & Qt::TabFocus) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        }
     }
     for (QRadioButton* button : panel->findChildren<QRadioButton*>())
         EXPECT_EQ(button->isChecked(), button->text() == "Startmen\u00fc");

@@ -362,8 +362,9 @@ TEST_F(HelpTest, ControlsAreNamedForAccessibility)
 {
     showPage("pcHilfe");
     for (QWidget* w : child<QWidget>("pcHilfe")->findChildren<QWidget*>()) {
-        if (w->focusPolicy() & Qt::TabFocus)
+        if (w->focusPolicy() & Qt::TabFocus) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
     }
 }
 
