@@ -142,8 +142,10 @@ void BM_ActivationReEvaluates(benchmark::State& state)
     RecordingMessageBoxes messages;
     IgnoredUrls urls;
     RecordingFileDialogs fileDialogs;
+    RecordingPrintDialogs printDialogs;
     RecordingProcessLauncher launcher;
-    TTermine window({clock, ticks, sounds, messages, urls, fileDialogs, launcher, home.path()});
+    TTermine window(
+        {clock, ticks, sounds, messages, urls, fileDialogs, printDialogs, launcher, home.path()});
     window.show();
     QApplication::processEvents();
     const bench::PageFaultCounter faults;
