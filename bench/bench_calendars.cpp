@@ -1,12 +1,14 @@
 // Calendars read in: a calendar folder of 2,000 events (a tenth of them recurring, a third with a
-// TZID) read and expanded over 12 months; the window's evaluation of the 10,000-line file alone
-// and with that folder loaded beside it.
+// TZID) read and expanded over 12 months, anew and unchanged; the window's evaluation of the
+// 10,000-line file alone and with that folder loaded beside it.
 #include "appointmentgenerator.h"
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
 #include "calendarimport/calendarsource.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +71,17 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
+// As vdirsyncer left it at its last sync, an hour ago.
+void writeSyncedFile(const QString& path, const QByteArray& content)
+{
+    writeFile(path, content);
+    timespec anHourAgo[2];
+    clock_gettime(CLOCK_REALTIME, &anHourAgo[0]);
+    anHourAgo[0].tv_sec -= 3600;
+    anHourAgo[1] = anHourAgo[0];
+    utimensat(AT_FDCWD, QFile::encodeName(path).constData(), anHourAgo, 0);
+}
+
 struct BenchFolder {
     QTemporaryDir dir;
     QString folder;
@@ -77,11 +90,30 @@ struct BenchFolder {
         folder = dir.filePath("kalender");
         QDir().mkpath(folder);
         for (int i = 0; i < FolderEvents; ++i)
-            writeFile(folder + QStringLiteral("/%1-bench.ics").arg(i), eventFile(i));
+            writeSyncedFile(folder + QStringLiteral("/%1-bench.ics").arg(i), eventFile(i));
     }
 };
 
+// Read and expanded anew each time: the days asked for differ from one reading to the next.
 void BM_ReadCalendarFolder(benchmark::State& state)
+{
+    const BenchFolder bench;
+    CalendarReadOptions options;
+    std::size_t days = 0;
+    bool otherDays = false;
+    for (auto _ : state) {
+        otherDays = !otherDays;
+        options.days = {dayNumber(2026, 1, 1), dayNumber(2026, 12, otherDays ? 30 : 31)};
+        const CalendarReading reading = readCalendars(bench.folder, options);
+        days = reading.days.size();
+        benchmark::DoNotOptimize(reading.days.data());
+    }
+    state.counters["days"] = double(days);
+}
+BENCHMARK(BM_ReadCalendarFolder)->Unit(benchmark::kMillisecond);
+
+// The same folder and days again, its files unchanged: as the window evaluates again.
+void BM_ReadUnchangedCalendarFolder(benchmark::State& state)
 {
     const BenchFolder bench;
     CalendarReadOptions options;
@@ -94,9 +126,10 @@ void BM_ReadCalendarFolder(benchmark::State& state)
     }
     state.counters["days"] = double(days);
 }
-BENCHMARK(BM_ReadCalendarFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadUnchangedCalendarFolder)->Unit(benchmark::kMillisecond);
 
-// As the window evaluates: Lookup 6, the lines not understood collected.
+// As the window evaluates: Lookup 6, the lines not understood collected; the folder's files do
+// not change between the evaluations.
 void evaluate(benchmark::State& state, bool withFolder)
 {
     const BenchFolder bench;

@@ -2,6 +2,7 @@
 
 #include "icalendar/ownevents.h"
 #include "icalevents.h"
+#include "readingcache.h"
 #include "text/regularfile.h"
 
 #include <QDirIterator>
@@ -121,19 +122,28 @@ bool isCalendarFileName(const QString& path)
 
 CalendarReading readCalendars(const QString& path, const CalendarReadOptions& options)
 {
-    CalendarReading reading;
+    QStringList files;
     if (!QFileInfo(path).isDir()) {
-        readCalendarFile(path, options, reading);
-        return reading;
+        files.append(path);
+    } else {
+        const std::optional<QStringList> names = folderCalendars(path, options.mostFolderEntries);
+        if (!names) {
+            CalendarReading refused;
+            refused.folderRefused = true;
+            return refused;
+        }
+        const QString folder = path.endsWith(u'/') ? path : path + u'/';
+        for (const QString& name : *names)
+            files.append(folder + name);
     }
-    const std::optional<QStringList> names = folderCalendars(path, options.mostFolderEntries);
-    if (!names) {
-        reading.folderRefused = true;
-        return reading;
-    }
-    const QString folder = path.endsWith(u'/') ? path : path + u'/';
-    for (const QString& name : *names)
-        readCalendarFile(folder + name, options, reading);
+    const ReadingKey key = readingKey(files, options);
+    if (std::optional<CalendarReading> known = readingCache::find(path, key))
+        return std::move(*known);
+    CalendarReading reading;
+    for (const QString& file : files)
+        readCalendarFile(file, options, reading);
+    if (stampsSettled(key.stamps))
+        readingCache::keep(path, key, reading);
     return reading;
 }
 

@@ -5,6 +5,7 @@
 #include "calendarimport/calendarsource.h"
 #include "support/casenames.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -297,6 +298,23 @@ class CalendarFolder : public CalendarFiles {
         return calendarOf(
             eventOf(QByteArray("DTSTART;VALUE=DATE:20260105\r\nSUMMARY:") + text + "\r\n"));
     }
+    // Sets the file's times an hour back, as a folder synced a while ago has them; `times` takes
+    // what they were set to.
+    void setAnHourBack(const QString& name, timespec* times = nullptr)
+    {
+        timespec back[2];
+        clock_gettime(CLOCK_REALTIME, &back[0]);
+        back[0].tv_sec -= 3600;
+        back[1] = back[0];
+        if (times) {
+            if (times[0].tv_sec == 0)
+                times[0] = times[1] = back[0];
+            else
+                back[0] = back[1] = times[0];
+        }
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(name)).constData(), back, 0),
+                  0);
+    }
     std::vector<std::string> fileNames(const CalendarReading& reading)
     {
         std::vector<std::string> names;
@@ -336,6 +354,43 @@ TEST_F(CalendarFolder, RefusesWhatIsNoRegularFileAndReadsTheRest)
     for (const QString& path : reading.unreadableFiles)
         refused.append(QFileInfo(path).fileName());
     EXPECT_EQ(refused, (QStringList{"fifo.ics", "large.ics", "loop.ics"}));
+}
+
+// A folder is read again at every evaluation: what it shows follows every change of its files,
+// also one that keeps the size and the time of a file, and one within the file system's tick.
+TEST_F(CalendarFolder, ReadAgainItShowsWhatItsFilesHoldNow)
+{
+    timespec aTimes[2] = {};
+    write(QStringLiteral("a.ics"), oneEvent("A"));
+    write(QStringLiteral("b.ics"), oneEvent("B"));
+    setAnHourBack(QStringLiteral("a.ics"), aTimes);
+    setAnHourBack(QStringLiteral("b.ics"));
+    const auto days = [this](const CalendarReadOptions& options = year2026()) {
+        return daysOf(readCalendars(dir.path(), options));
+    };
+    const std::vector<std::string> both{"2026-01-05 00:00 A", "2026-01-05 00:00 B"};
+    EXPECT_EQ(days(), both);
+    EXPECT_EQ(days(), both);
+
+    write(QStringLiteral("a.ics"), oneEvent("C"));
+    setAnHourBack(QStringLiteral("a.ics"), aTimes);
+    EXPECT_EQ(days(), (std::vector<std::string>{"2026-01-05 00:00 B", "2026-01-05 00:00 C"}));
+
+    write(QStringLiteral("c.ics"), oneEvent("D"));
+    setAnHourBack(QStringLiteral("c.ics"));
+    EXPECT_EQ(days().size(), 3u);
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("b.ics"))));
+    EXPECT_EQ(days(), (std::vector<std::string>{"2026-01-05 00:00 C", "2026-01-05 00:00 D"}));
+
+    CalendarReadOptions nextYear = year2026();
+    nextYear.days = {dayNumber(2027, 1, 1), dayNumber(2027, 12, 31)};
+    EXPECT_TRUE(days(nextYear).empty());
+
+    // Written twice within a moment, with the same size: the second content counts.
+    write(QStringLiteral("c.ics"), oneEvent("E"));
+    EXPECT_EQ(days(), (std::vector<std::string>{"2026-01-05 00:00 C", "2026-01-05 00:00 E"}));
+    write(QStringLiteral("c.ics"), oneEvent("F"));
+    EXPECT_EQ(days(), (std::vector<std::string>{"2026-01-05 00:00 C", "2026-01-05 00:00 F"}));
 }
 
 TEST_F(CalendarFolder, AFolderWithTooManyEntriesIsNotRead)
