@@ -2,11 +2,8 @@
 // asked for, it becomes pindor-reminders-tray, so that without it no widget library is loaded.
 #include "profile/programprofile.h"
 #include "servicerun.h"
+#include "system/helperprogram.h"
 #include "system/programdir.h"
-
-#include <unistd.h>
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -21,15 +18,10 @@ bool trayWanted()
 }
 
 // Replaces this process by pindor-reminders-tray, with the same arguments; returns only when
-// that cannot start. It lies beside this program in the build tree, in libexec when installed.
+// that cannot start.
 void becomeTrayService(char** argv)
 {
-    const QString folder = pindor::executableFolder();
-    const QString name = QStringLiteral("/pindor-reminders-tray");
-    for (const QString& program :
-         {folder + name,
-          QDir::cleanPath(folder + QStringLiteral("/" PINDOR_TRAY_FROM_BINDIR) + name)})
-        ::execv(QFile::encodeName(program).constData(), argv);
+    pindor::becomeHelperProgram(QStringLiteral("pindor-reminders-tray"), argv);
     pindor::serviceLog(
         QStringLiteral("pindor-reminders-tray lässt sich nicht starten; der Dienst "
                        "läuft ohne Symbol im Infobereich."));

@@ -33,6 +33,16 @@ foreach(format items list)
 endforeach()
 expect_same_file(${user_dir}/Pindor.ini ${sample} "the per-user appointment file")
 
+# `pdf` is written by the helper in libexec that the installed pindor-cli becomes.
+execute_process(COMMAND ${PREFIX}/${BINDIR}/pindor-cli --date 2026-12-12 pdf --output ${WORK}/month.pdf
+                ERROR_VARIABLE messages RESULT_VARIABLE result)
+if(EXISTS ${WORK}/month.pdf)
+  file(READ ${WORK}/month.pdf head LIMIT 5)
+endif()
+if(NOT result EQUAL 0 OR NOT head MATCHES "^%PDF-")
+  message(FATAL_ERROR "installed pindor-cli pdf: ${result}\n${messages}")
+endif()
+
 # The window's first start does the same for a user whose data home is still empty.
 file(REMOVE_RECURSE ${WORK}/data)
 set(ENV{QT_QPA_PLATFORM} offscreen)

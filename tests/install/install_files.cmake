@@ -12,6 +12,7 @@ set(expected
   ${BINDIR}/pindor-cli
   ${BINDIR}/pindor-reminders
   ${LIBEXECDIR}/pindor/pindor-reminders-tray
+  ${LIBEXECDIR}/pindor/pindor-cli-pdf
   ${DATADIR}/pindor/Pindor.ini
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
