@@ -107,6 +107,7 @@ HelpPage::HelpPage(const Clock& clock, Sounds& sounds, UrlOpener& urls, QWidget*
     HilfeHTML->setObjectName(QStringLiteral("HilfeHTML"));
     HilfeHTML->setAccessibleName(QStringLiteral("Hilfetext"));
     HilfeHTML->setOpenLinks(false);
+    HilfeHTML->setFont(helpFont(0));
     // The document lies on the window's colour; its text and links are made readable there.
     for (const QPalette::ColorRole text : {QPalette::Text, QPalette::Link})
         keepTextReadable(HilfeHTML, text, text, QPalette::Base, QPalette::Window);
@@ -213,8 +214,6 @@ void HelpPage::pcHilfeShow()
 {
     if (HilfeHTML->isLoaded())
         return;
-    // Set when first shown: the font is looked up and loaded then, not while the window starts.
-    HilfeHTML->setFont(helpFont(hfonttrack->value()));
     // Links take their colour as the document is laid out: the viewer's, readable on its page.
     HilfeHTML->document()->setDefaultStyleSheet(
         QStringLiteral("pre, code { font-family: 'Courier New', monospace; } a { color: %1; }")
