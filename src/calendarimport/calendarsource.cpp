@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <thread>
 
 namespace pindor {
 
@@ -113,6 +114,52 @@ std::optional<QStringList> folderCalendars(const QString& folder, int mostEntrie
     return names;
 }
 
+// Appends what `more` read after what `reading` read, its indexes moved on.
+void append(CalendarReading& reading, CalendarReading&& more)
+{
+    const auto filesBefore = std::int32_t(reading.files.size());
+    const auto eventsBefore = std::int32_t(reading.events.size());
+    reading.files += more.files;
+    reading.unreadableFiles += more.unreadableFiles;
+    for (CalendarEvent& event : more.events) {
+        event.file += filesBefore;
+        reading.events.push_back(std::move(event));
+    }
+    for (CalendarDay& day : more.days) {
+        day.event += eventsBefore;
+        reading.days.push_back(day);
+    }
+    for (CalendarFinding& finding : more.findings) {
+        finding.file += filesBefore;
+        reading.findings.push_back(std::move(finding));
+    }
+}
+
+// A large folder is read on two threads, each half of its files: most of the time goes to
+// parsing and expanding, which libical does for each calendar on its own.
+constexpr qsizetype FilesWorthASecondThread = 64;
+
+CalendarReading readFiles(const QStringList& files, const CalendarReadOptions& options)
+{
+    CalendarReading reading;
+    if (files.size() < FilesWorthASecondThread) {
+        for (const QString& file : files)
+            readCalendarFile(file, options, reading);
+        return reading;
+    }
+    const qsizetype half = files.size() / 2;
+    std::thread firstHalf([&] {
+        for (qsizetype i = 0; i < half; ++i)
+            readCalendarFile(files[i], options, reading);
+    });
+    CalendarReading secondHalf;
+    for (qsizetype i = half; i < files.size(); ++i)
+        readCalendarFile(files[i], options, secondHalf);
+    firstHalf.join();
+    append(reading, std::move(secondHalf));
+    return reading;
+}
+
 }  // namespace
 
 bool isCalendarFileName(const QString& path)
@@ -139,9 +186,7 @@ CalendarReading readCalendars(const QString& path, const CalendarReadOptions& op
     const ReadingKey key = readingKey(files, options);
     if (std::optional<CalendarReading> known = readingCache::find(path, key))
         return std::move(*known);
-    CalendarReading reading;
-    for (const QString& file : files)
-        readCalendarFile(file, options, reading);
+    CalendarReading reading = readFiles(files, options);
     if (stampsSettled(key.stamps))
         readingCache::keep(path, key, reading);
     return reading;

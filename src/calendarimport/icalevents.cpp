@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QTimeZone>
 #include <cstdlib>
@@ -63,6 +64,9 @@ DayNumber wallDay(const icaltimetype& t)
 // every file.
 icaltimezone* systemZone(const QByteArray& id)
 {
+    // A folder's files are read on two threads.
+    static QMutex lock;
+    const QMutexLocker locker(&lock);
     static QHash<QByteArray, icaltimezone*> known;
     const auto found = known.constFind(id);
     if (found != known.cend())
@@ -84,6 +88,8 @@ icaltimezone* shownZone(const CalendarReadOptions& options)
 {
     if (options.shownZone.isValid())
         return systemZone(options.shownZone.id());
+    static QMutex lock;
+    const QMutexLocker locker(&lock);
     static QByteArray tz;
     static icaltimezone* zone = nullptr;
     static bool asked = false;

@@ -356,6 +356,50 @@ TEST_F(CalendarFolder, RefusesWhatIsNoRegularFileAndReadsTheRest)
     EXPECT_EQ(refused, (QStringList{"fifo.ics", "large.ics", "loop.ics"}));
 }
 
+// A large folder is read in two halves at once: the same events, days, files and findings, in the
+// same order, as when each file is read by itself.
+TEST_F(CalendarFolder, ALargeFolderReadsAsItsFilesOneByOne)
+{
+    // A weekly event in a zone, an all-day event over two days, an event without a start.
+    const auto startOf = [](int i) -> QByteArray {
+        const QByteArray day = QByteArray::number(10 + i % 18);
+        switch (i % 3) {
+            case 0:
+                return "DTSTART;TZID=Europe/Berlin:202603" + day +
+                       "T093000\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n";
+            case 1:
+                return "DTSTART;VALUE=DATE:202604" + day + "\r\nDTEND;VALUE=DATE:202604" +
+                       QByteArray::number(12 + i % 18) + "\r\n";
+            default:
+                return {};
+        }
+    };
+    std::vector<std::string> expected;
+    QStringList files;
+    for (int i = 0; i < 101; ++i) {
+        const QByteArray start = startOf(i);
+        const QString name = QStringLiteral("%1.ics").arg(i, 3, 10, QChar(u'0'));
+        const QString path =
+            write(name, calendarOf(eventOf(start + "SUMMARY:T" + QByteArray::number(i) + "\r\n",
+                                           QByteArray::number(i) + "@test")));
+        files.append(path);
+        for (const std::string& day : daysOf(readCalendars(path, year2026())))
+            expected.push_back(day);
+    }
+    const CalendarReading reading = readCalendars(dir.path(), year2026());
+    EXPECT_EQ(reading.files, files);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(daysOf(reading), expected);
+    for (const CalendarDay& day : reading.days) {
+        const CalendarEvent& event = reading.events[std::size_t(day.event)];
+        EXPECT_EQ(event.text, QStringLiteral("T%1").arg(
+                                  QFileInfo(reading.files[event.file]).baseName().toInt()));
+    }
+    ASSERT_EQ(reading.findings.size(), 33u);
+    for (const CalendarFinding& finding : reading.findings)
+        EXPECT_EQ(QFileInfo(reading.files[finding.file]).baseName().toInt() % 3, 2);
+}
+
 // A folder is read again at every evaluation: what it shows follows every change of its files,
 // also one that keeps the size and the time of a file, and one within the file system's tick.
 TEST_F(CalendarFolder, ReadAgainItShowsWhatItsFilesHoldNow)
