@@ -1,96 +1,45 @@
 #include "system/qtsounds.h"
 
+#include "system/programdir.h"
+
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <numbers>
+#include <QDir>
+#include <QLibrary>
 
 namespace pindor {
 
 namespace {
 
-constexpr int ToneSampleRate = 44100;
-// Loud enough to hear, soft enough not to startle.
-constexpr double ToneAmplitude = 0.5;
-constexpr double EdgeSeconds = 0.005;
-// The output reports "idle" once it has taken the last bytes, while the sound card still plays
-// what it buffered; stopping then would cut the tone short, so silence follows it.
-constexpr int TrailingSilenceMs = 200;
+using PlayTone = bool (*)(int frequencyHz, int durationMs);
 
-QAudioFormat toneFormat(const QAudioDevice& device)
+// The tone player, loaded with the first tone: beside the program in the build tree, in the
+// program's library folder when installed. Null where it cannot be loaded.
+PlayTone loadTonePlayer()
 {
-    QAudioFormat wanted;
-    wanted.setSampleRate(ToneSampleRate);
-    wanted.setChannelCount(1);
-    wanted.setSampleFormat(QAudioFormat::Int16);
-    return device.isFormatSupported(wanted) ? wanted : device.preferredFormat();
-}
-
-// The wave at frame `frame`, between -1 and 1, faded in and out over the edges.
-double sineValue(qsizetype frame, qsizetype frames, double frequencyHz, int sampleRate)
-{
-    const double seconds = double(frame) / sampleRate;
-    const double edgeFrames = std::max(1.0, EdgeSeconds * sampleRate);
-    const double fade = std::min({1.0, frame / edgeFrames, (frames - 1 - frame) / edgeFrames});
-    return ToneAmplitude * fade * std::sin(2 * std::numbers::pi * frequencyHz * seconds);
-}
-
-template <typename T>
-void store(char* out, T value)
-{
-    std::memcpy(out, &value, sizeof value);
-}
-
-// Samples are in the machine's byte order, as the audio output takes them.
-void writeSample(char* out, double value, QAudioFormat::SampleFormat sampleFormat)
-{
-    switch (sampleFormat) {
-        case QAudioFormat::UInt8:
-            store(out, quint8(std::lround(128 + value * 127)));
-            break;
-        case QAudioFormat::Int16:
-            store(out, qint16(std::lround(value * 32767)));
-            break;
-        case QAudioFormat::Int32:
-            store(out, qint32(std::llround(value * 2147483647.0)));
-            break;
-        case QAudioFormat::Float:
-            store(out, float(value));
-            break;
-        default:
-            break;
+    const QString folder = executableFolder();
+    const QString name = QStringLiteral(PINDOR_TONE_PLAYER);
+    for (const QString& path :
+         {folder + u'/' + name,
+          QDir::cleanPath(folder + QStringLiteral("/" PINDOR_LIBDIR_FROM_BINDIR "/") + name)}) {
+        QLibrary library(path);
+        // Loaded for good: a tone may still be playing when the library would go.
+        if (library.load())
+            return reinterpret_cast<PlayTone>(library.resolve("pindorPlayTone"));
     }
+    return nullptr;
 }
 
-QByteArray silence(const QAudioFormat& format, int durationMs)
+PlayTone tonePlayer()
 {
-    const char zero = format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
-    return QByteArray(format.bytesForDuration(qint64(durationMs) * 1000), zero);
+    static const PlayTone player = loadTonePlayer();
+    return player;
 }
 
 }  // namespace
 
-QByteArray sineSamples(const QAudioFormat& format, int frequencyHz, int durationMs)
+bool tonePlayerLoads()
 {
-    const int bytesPerSample = format.bytesPerSample();
-    const int channels = format.channelCount();
-    if (frequencyHz <= 0 || durationMs <= 0 || format.sampleRate() <= 0 || channels <= 0 ||
-        bytesPerSample <= 0)
-        return {};
-    const qsizetype frames = qsizetype(format.sampleRate()) * durationMs / 1000;
-    QByteArray samples(frames * channels * bytesPerSample, Qt::Uninitialized);
-    char* out = samples.data();
-    for (qsizetype frame = 0; frame < frames; ++frame) {
-        const double value = sineValue(frame, frames, frequencyHz, format.sampleRate());
-        for (int channel = 0; channel < channels; ++channel, out += bytesPerSample)
-            writeSample(out, value, format.sampleFormat());
-    }
-    return samples;
+    return tonePlayer() != nullptr;
 }
 
 QtSounds::QtSounds(const PlatformTraits& platform) : systemBeeps_(platform.beeps) {}
@@ -113,36 +62,9 @@ void QtSounds::warningBeep()
 
 void QtSounds::tone(int frequencyHz, int durationMs)
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
+    const PlayTone play = tonePlayer();
+    if (!play || !play(frequencyHz, durationMs))
         QApplication::beep();
-        return;
-    }
-    const QAudioFormat format = toneFormat(device);
-    QByteArray samples = sineSamples(format, frequencyHz, durationMs);
-    if (samples.isEmpty()) {
-        QApplication::beep();
-        return;
-    }
-    samples.append(silence(format, TrailingSilenceMs));
-
-    // The sink owns the buffer and deletes itself (and so the buffer) once it has played it.
-    auto* sink = new QAudioSink(device, format);
-    auto* buffer = new QBuffer(sink);
-    buffer->setData(samples);
-    buffer->open(QIODevice::ReadOnly);
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-            QObject::disconnect(sink, &QAudioSink::stateChanged, nullptr, nullptr);
-            sink->stop();
-            sink->deleteLater();
-        }
-    });
-    sink->start(buffer);
-    if (sink->error() != QAudio::NoError && sink->state() == QAudio::StoppedState) {
-        sink->deleteLater();
-        QApplication::beep();
-    }
 }
 
 }  // namespace pindor

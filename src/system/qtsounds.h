@@ -3,15 +3,13 @@
 #include "system/effects.h"
 #include "system/platformtraits.h"
 
-#include <QAudioFormat>
-#include <QByteArray>
 #include <QGuiApplication>
 
 namespace pindor {
 
 // The program's sounds on the desktop: the default and warning sounds are the system beep, or
 // tones of their own where the platform has no beep (Wayland); a tone is a sine played on the
-// default audio output without waiting for it to end.
+// default audio output without waiting for it to end, by the tone player loaded with the first.
 class QtSounds : public Sounds {
   public:
     // Tones that stand in for the beeps.
@@ -34,9 +32,7 @@ class QtSounds : public Sounds {
     bool systemBeeps_;
 };
 
-// The samples of a sine of `frequencyHz` lasting `durationMs`, in `format` (every channel
-// carries the same wave). Soft edges keep the start and end from clicking. Empty for a format
-// without a known sample type, or for a frequency or duration of 0 or less.
-QByteArray sineSamples(const QAudioFormat& format, int frequencyHz, int durationMs);
+// Whether the tone player can be loaded (with the first tone; loaded, it stays).
+bool tonePlayerLoads();
 
 }  // namespace pindor

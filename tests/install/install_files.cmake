@@ -13,6 +13,7 @@ set(expected
   ${BINDIR}/pindor-reminders
   ${LIBEXECDIR}/pindor/pindor-reminders-tray
   ${LIBEXECDIR}/pindor/pindor-cli-pdf
+  ${LIBDIR}/pindor/pindor-tones.so
   ${DATADIR}/pindor/Pindor.ini
   ${DATADIR}/applications/${APP_ID}.desktop
   ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,6 +1,7 @@
 // The samples of a tone: length, loudness, pitch and soft edges in the formats an audio output
-// may ask for.
+// may ask for; the tone player that plays them is found beside the program.
 #include "system/qtsounds.h"
+#include "system/sinetone.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -160,4 +161,11 @@ TEST(QtSounds, WhereThePlatformHasNoBeepTheBeepsAreTones)
                                  {QtSounds::WarningBeepHz, QtSounds::WarningBeepMs}}));
     // The two can be told apart.
     EXPECT_NE(QtSounds::DefaultBeepHz, QtSounds::WarningBeepHz);
+}
+
+// Loaded with the first tone, from beside the program as in the build tree; a program that finds
+// no player beeps instead of playing its tones.
+TEST(TonePlayer, LoadsFromBesideTheProgram)
+{
+    EXPECT_TRUE(tonePlayerLoads());
 }
