@@ -29,6 +29,24 @@ class IgnoredUrls : public UrlOpener {
     void openUrl(const QUrl&) override {}
 };
 
+// The window's seams on 12 December 2026, recording what the window asks of them.
+struct RecordedSeams {
+    ManualClock clock{DateTime::fromDay(dayNumber(2026, 12, 12))};
+    ManualTicks ticks;
+    RecordingSounds sounds;
+    RecordingMessageBoxes messages;
+    IgnoredUrls urls;
+    RecordingFileDialogs fileDialogs;
+    RecordingPrintDialogs printDialogs;
+    RecordingProcessLauncher launcher;
+
+    WindowServices services(const QString& programDir)
+    {
+        return {clock,       ticks,        sounds,   messages,  urls,
+                fileDialogs, printDialogs, launcher, programDir};
+    }
+};
+
 // A program directory with a generated appointment file of `lines` lines.
 struct ProgramDir {
     QTemporaryDir dir;
@@ -108,16 +126,8 @@ BENCHMARK(BM_SampleWindowAtLookup)
 void BM_TrackBarMonthChange(benchmark::State& state)
 {
     ProgramDir home(10000, int(state.range(0)));
-    ManualClock clock(DateTime::fromDay(dayNumber(2026, 12, 12)));
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingProcessLauncher launcher;
-    RecordingPrintDialogs printDialogs;
-    TTermine window(
-        {clock, ticks, sounds, messages, urls, fileDialogs, printDialogs, launcher, home.path()});
+    RecordedSeams seams;
+    TTermine window(seams.services(home.path()));
     window.show();
     QApplication::processEvents();
     auto* track = window.findChild<QSlider*>("MonatTrackBar");
@@ -136,16 +146,8 @@ BENCHMARK(BM_TrackBarMonthChange)->Arg(30)->Arg(365)->Unit(benchmark::kMilliseco
 void BM_ActivationReEvaluates(benchmark::State& state)
 {
     ProgramDir home(10000);
-    ManualClock clock(DateTime::fromDay(dayNumber(2026, 12, 12)));
-    ManualTicks ticks;
-    RecordingSounds sounds;
-    RecordingMessageBoxes messages;
-    IgnoredUrls urls;
-    RecordingFileDialogs fileDialogs;
-    RecordingPrintDialogs printDialogs;
-    RecordingProcessLauncher launcher;
-    TTermine window(
-        {clock, ticks, sounds, messages, urls, fileDialogs, printDialogs, launcher, home.path()});
+    RecordedSeams seams;
+    TTermine window(seams.services(home.path()));
     window.show();
     QApplication::processEvents();
     const bench::PageFaultCounter faults;

@@ -5,19 +5,18 @@
 #include "settings/settingswriter.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
+#include "support/tickways.h"
 #include "window/configuration/colourpicker.h"
 #include "window/configuration/configurationtab.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBox>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -190,25 +189,9 @@ TEST_F(ConfigurationPageTest, CheckBoxClicksAreReportedButTheProgramsFillingIsNo
 // toggle action, which ticks it without a click.
 TEST_F(ConfigurationPageTest, EveryWayOfTickingABoxIsReported)
 {
-    const struct {
-        const char* what;
-        std::function<void(QCheckBox*)> tick;
-    } ways[] = {
-        {"the Space key",
-         [](QCheckBox* box) {
-             box->setFocus();
-             QTest::keyClick(box, Qt::Key_Space);
-         }},
-        {"the toggle action",
-         [](QCheckBox* box) {
-             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
-             ASSERT_TRUE(face && face->actionInterface());
-             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-         }},
-    };
     openPanel(QStringLiteral("Feiertage"));
     auto* box = child<QCheckBox>("kfFeiertage");
-    for (const auto& way : ways) {
+    for (const testing_support::TickWay& way : testing_support::everyWayOfTicking()) {
         SCOPED_TRACE(way.what);
         reported.clear();
         const bool checked = !box->isChecked();

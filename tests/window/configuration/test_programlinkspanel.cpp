@@ -4,10 +4,10 @@
 #include "support/files.h"
 #include "support/qtapplicationenvironment.h"
 #include "support/recordingeffects.h"
+#include "support/tickways.h"
 #include "window/configuration/programlinkspanel.h"
 
 #include <gtest/gtest.h>
-#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -260,25 +259,9 @@ TEST_F(ProgramLinksPanelTest, ReminderServiceBoxFollowsEveryWayOfTickingIt)
     const QString config = dir.path() + "/config";
     environment.insert("XDG_CONFIG_HOME", config);
     const QString entryPath = config + "/autostart/pindor-reminders.desktop";
-    const struct {
-        const char* what;
-        std::function<void(QCheckBox*)> tick;
-    } ways[] = {
-        {"the Space key",
-         [](QCheckBox* box) {
-             box->setFocus();
-             QTest::keyClick(box, Qt::Key_Space);
-         }},
-        {"the toggle action",
-         [](QCheckBox* box) {
-             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
-             ASSERT_TRUE(face && face->actionInterface());
-             face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-         }},
-    };
     open();
     auto* box = child<QCheckBox>("kfAutoReminders");
-    for (const auto& way : ways) {
+    for (const testing_support::TickWay& way : testing_support::everyWayOfTicking()) {
         SCOPED_TRACE(way.what);
         way.tick(box);
         EXPECT_TRUE(box->isChecked());
