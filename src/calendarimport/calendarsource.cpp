@@ -4,12 +4,13 @@
 #include "icalevents.h"
 #include "readingcache.h"
 #include "text/regularfile.h"
+#include "text/twohalves.h"
 
-#include <QDirIterator>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
-#include <thread>
 
 namespace pindor {
 
@@ -40,11 +41,9 @@ CalendarText utf8Text(QByteArray bytes, std::int32_t file)
 {
     if (bytes.startsWith(Utf8Bom))
         bytes.remove(0, Utf8Bom.size());
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (!decoder.hasError())
+    if (bytes.isValidUtf8())
         return {std::move(bytes), std::nullopt};
-    QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = QString::fromUtf8(bytes).toUtf8();
     const qsizetype replaced = utf8.indexOf("\xEF\xBF\xBD");
     const auto [number, line] = lineAt(utf8, std::max<qsizetype>(0, replaced));
     return {std::move(utf8), CalendarFinding{file, number, CalendarFindingCode::InvalidUtf8,
@@ -71,9 +70,9 @@ int lineOfEvent(QByteArrayView text, int ordinal)
 }
 
 void readCalendarFile(const QString& path, const CalendarReadOptions& options,
-                      CalendarReading& reading)
+                      CalendarReading& reading, FileStamp& stamp)
 {
-    std::optional<QByteArray> bytes = readRegularFile(path, MaxCalendarFileBytes);
+    std::optional<QByteArray> bytes = readRegularFile(path, MaxCalendarFileBytes, &stamp);
     if (!bytes) {
         reading.unreadableFiles.append(path);
         return;
@@ -94,22 +93,42 @@ void readCalendarFile(const QString& path, const CalendarReadOptions& options,
         reading.findings.push_back({file, lineOfEvent(text.utf8, f.event), f.code, f.line});
 }
 
+// Whether a folder's entry is a folder or a link to one; the entry's type from the listing saves
+// a stat() for each file.
+bool isFolderEntry(DIR* listing, const dirent& entry)
+{
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+        return entry.d_type == DT_DIR;
+    struct stat info {};
+    return ::fstatat(dirfd(listing), entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
 // The calendar files of a folder in the order of their names; nothing when it has too many
-// entries.
+// entries. A folder that cannot be listed has none.
 std::optional<QStringList> folderCalendars(const QString& folder, int mostEntries)
 {
     QStringList names;
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return names;
     int entries = 0;
+    bool tooMany = false;
     // Broken links, FIFOs and devices are listed too: the reader refuses them one by one.
-    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        if (++entries > mostEntries)
-            return std::nullopt;
-        const QString name = it.next().section(u'/', -1);
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == u"." || name == u"..")
+            continue;
+        if (++entries > mostEntries) {
+            tooMany = true;
+            break;
+        }
         if (isCalendarFileName(name) && !name.startsWith(u'.') && !isOwnEventFileName(name) &&
-            !it.fileInfo().isDir())
+            !isFolderEntry(listing, *entry))
             names.append(name);
     }
+    ::closedir(listing);
+    if (tooMany)
+        return std::nullopt;
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -135,29 +154,18 @@ void append(CalendarReading& reading, CalendarReading&& more)
     }
 }
 
-// A large folder is read on two threads, each half of its files: most of the time goes to
-// parsing and expanding, which libical does for each calendar on its own.
-constexpr qsizetype FilesWorthASecondThread = 64;
-
-CalendarReading readFiles(const QStringList& files, const CalendarReadOptions& options)
+// `stamps` gets the stamp of each file as it was read.
+CalendarReading readFiles(const QStringList& files, const CalendarReadOptions& options,
+                          std::vector<FileStamp>& stamps)
 {
-    CalendarReading reading;
-    if (files.size() < FilesWorthASecondThread) {
-        for (const QString& file : files)
-            readCalendarFile(file, options, reading);
-        return reading;
-    }
-    const qsizetype half = files.size() / 2;
-    std::thread firstHalf([&] {
-        for (qsizetype i = 0; i < half; ++i)
-            readCalendarFile(files[i], options, reading);
+    CalendarReading halves[2];
+    stamps.assign(std::size_t(files.size()), {});
+    inTwoHalves(files.size(), [&](qsizetype begin, qsizetype end, int half) {
+        for (qsizetype i = begin; i < end; ++i)
+            readCalendarFile(files[i], options, halves[half], stamps[std::size_t(i)]);
     });
-    CalendarReading secondHalf;
-    for (qsizetype i = half; i < files.size(); ++i)
-        readCalendarFile(files[i], options, secondHalf);
-    firstHalf.join();
-    append(reading, std::move(secondHalf));
-    return reading;
+    append(halves[0], std::move(halves[1]));
+    return std::move(halves[0]);
 }
 
 }  // namespace
@@ -186,9 +194,10 @@ CalendarReading readCalendars(const QString& path, const CalendarReadOptions& op
     const ReadingKey key = readingKey(files, options);
     if (std::optional<CalendarReading> known = readingCache::find(path, key))
         return std::move(*known);
-    CalendarReading reading = readFiles(files, options);
-    if (stampsSettled(key.stamps))
-        readingCache::keep(path, key, reading);
+    std::vector<FileStamp> stamps;
+    CalendarReading reading = readFiles(files, options, stamps);
+    if (stampsSettled(stamps))
+        readingCache::keep(path, key, stamps, reading);
     return reading;
 }
 

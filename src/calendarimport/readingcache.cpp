@@ -1,8 +1,8 @@
 #include "readingcache.h"
 
-#include <sys/stat.h>
+#include "text/twohalves.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QMutex>
 #include <QTimeZone>
 #include <deque>
@@ -11,15 +11,9 @@ namespace pindor {
 
 namespace {
 
-constexpr qint64 NsPerSecond = 1'000'000'000;
-constexpr qint64 SettledAfterNs = 2 * NsPerSecond;
+constexpr qint64 SettledAfterNs = 2'000'000'000;
 // A program loads a handful of calendars; a reading can be large, so only the last few stay.
 constexpr std::size_t MostKeptReadings = 16;
-
-qint64 nanoseconds(const timespec& t)
-{
-    return qint64(t.tv_sec) * NsPerSecond + t.tv_nsec;
-}
 
 QByteArray shownZoneName(const CalendarReadOptions& options)
 {
@@ -28,9 +22,20 @@ QByteArray shownZoneName(const CalendarReadOptions& options)
     return "local " + qgetenv("TZ") + ' ' + QTimeZone::systemTimeZoneId();
 }
 
+std::vector<FileStamp> stampsNow(const QStringList& files)
+{
+    std::vector<FileStamp> stamps(std::size_t(files.size()));
+    inTwoHalves(files.size(), [&](qsizetype begin, qsizetype end, int) {
+        for (qsizetype i = begin; i < end; ++i)
+            stamps[std::size_t(i)] = fileStamp(files[i]);
+    });
+    return stamps;
+}
+
 struct KeptReading {
     QString path;
     ReadingKey key;
+    std::vector<FileStamp> stamps;
     CalendarReading reading;
 };
 
@@ -39,33 +44,16 @@ std::deque<KeptReading> kept;
 
 }  // namespace
 
-FileStamp fileStamp(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {};
-    return {true,
-            qint64(info.st_size),
-            nanoseconds(info.st_mtim),
-            nanoseconds(info.st_ctim),
-            quint64(info.st_ino),
-            quint64(info.st_dev)};
-}
-
 bool ReadingKey::operator==(const ReadingKey& other) const
 {
     return days.first == other.days.first && days.last == other.days.last &&
            mostFolderEntries == other.mostFolderEntries && zone == other.zone &&
-           files == other.files && stamps == other.stamps;
+           files == other.files;
 }
 
 ReadingKey readingKey(const QStringList& files, const CalendarReadOptions& options)
 {
-    ReadingKey key{files, {}, options.days, shownZoneName(options), options.mostFolderEntries};
-    key.stamps.reserve(std::size_t(files.size()));
-    for (const QString& file : files)
-        key.stamps.push_back(fileStamp(file));
-    return key;
+    return {files, options.days, shownZoneName(options), options.mostFolderEntries};
 }
 
 bool stampsSettled(const std::vector<FileStamp>& stamps)
@@ -82,19 +70,25 @@ namespace readingCache {
 
 std::optional<CalendarReading> find(const QString& path, const ReadingKey& key)
 {
-    const QMutexLocker locker(&keptLock);
-    for (const KeptReading& entry : kept) {
-        if (entry.path == path && entry.key == key)
-            return entry.reading;
+    std::optional<KeptReading> known;
+    {
+        const QMutexLocker locker(&keptLock);
+        for (const KeptReading& entry : kept) {
+            if (entry.path == path && entry.key == key)
+                known = entry;
+        }
     }
-    return std::nullopt;
+    if (!known || stampsNow(key.files) != known->stamps)
+        return std::nullopt;
+    return std::move(known->reading);
 }
 
-void keep(const QString& path, const ReadingKey& key, const CalendarReading& reading)
+void keep(const QString& path, const ReadingKey& key, const std::vector<FileStamp>& stamps,
+          const CalendarReading& reading)
 {
     const QMutexLocker locker(&keptLock);
     std::erase_if(kept, [&path](const KeptReading& entry) { return entry.path == path; });
-    kept.push_back({path, key, reading});
+    kept.push_back({path, key, stamps, reading});
     if (kept.size() > MostKeptReadings)
         kept.pop_front();
 }

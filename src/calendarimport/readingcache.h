@@ -5,6 +5,7 @@
 // calendar folder whose files did not change need not be parsed and expanded again.
 
 #include "calendarreading.h"
+#include "text/filestamp.h"
 
 #include <QString>
 #include <optional>
@@ -12,24 +13,9 @@
 
 namespace pindor {
 
-// What stat() says of one file; a file that cannot be asked has `known` false.
-struct FileStamp {
-    bool known = false;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;  // also moves with the rights and the owner
-    quint64 inode = 0;
-    quint64 device = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp fileStamp(const QString& path);
-
-// What a reading depends on: the files in their order with their stamps, and the options.
+// What a reading depends on besides its files' content: the files in their order and the options.
 struct ReadingKey {
     QStringList files;
-    std::vector<FileStamp> stamps;
     DayRange days;
     QByteArray zone;  // the zone times are shown in, the machine's as TZ and the system name it
     int mostFolderEntries = 0;
@@ -46,8 +32,12 @@ bool stampsSettled(const std::vector<FileStamp>& stamps);
 // The last reading of each path (a few paths at most), shared by every evaluation of the program.
 namespace readingCache {
 
+// The reading kept for `path` under `key`, when its files still carry the stamps they had then.
+// The files are only asked for their stamps when such a reading is kept.
 std::optional<CalendarReading> find(const QString& path, const ReadingKey& key);
-void keep(const QString& path, const ReadingKey& key, const CalendarReading& reading);
+// `stamps` are those of key.files, in their order, as the files were read.
+void keep(const QString& path, const ReadingKey& key, const std::vector<FileStamp>& stamps,
+          const CalendarReading& reading);
 
 }  // namespace readingCache
 

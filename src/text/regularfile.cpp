@@ -28,31 +28,36 @@ struct Descriptor {
 
 }  // namespace
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, FileStamp* stamp)
 {
-    const QByteArray name = QFile::encodeName(path);
+    // Opened without blocking and without becoming a terminal's owner, and checked before
+    // anything is read: a FIFO or a device in the file's place is only opened, never read.
+    const Descriptor file{
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0 || !isRegularFileOfAtMost(info, maxBytes))
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0)
         return std::nullopt;
-    // The path may name something else by the time it is opened: check the opened file again.
-    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !isRegularFileOfAtMost(info, maxBytes))
+    if (stamp)
+        *stamp = stampOf(info);
+    if (!isRegularFileOfAtMost(info, maxBytes))
         return std::nullopt;
 
-    // One byte more than allowed is asked for, so a file that grew meanwhile is noticed.
+    // One byte more than allowed is asked for, so a file that grew meanwhile is noticed. A read
+    // that returns less than asked has reached the end: regular files are read in whole.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype size = 0;
     while (size <= maxBytes) {
         if (size == bytes.size())
             bytes.resize(qsizetype(std::min<qint64>(2 * qint64(size), maxBytes + 1)));
-        const ssize_t got = ::read(file.fd, bytes.data() + size, std::size_t(bytes.size() - size));
+        const std::size_t wanted = std::size_t(bytes.size() - size);
+        const ssize_t got = ::read(file.fd, bytes.data() + size, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return std::nullopt;
-        if (got == 0)
-            break;
         size += qsizetype(got);
+        if (std::size_t(got) < wanted)
+            break;
     }
     if (size > maxBytes)
         return std::nullopt;

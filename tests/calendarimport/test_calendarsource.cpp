@@ -332,6 +332,8 @@ TEST_F(CalendarFolder, ReadsItsCalendarFilesInNameOrder)
     write(QStringLiteral("notes.txt"), oneEvent("Notiz"));
     write(QStringLiteral("0123-abc@pindor.ics"), oneEvent("eigener"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub.ics")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("sub.ics")),
+                            dir.filePath(QStringLiteral("link to sub.ics"))));
     const CalendarReading reading = readCalendars(dir.path(), year2026());
     EXPECT_EQ(fileNames(reading), (std::vector<std::string>{"A.ICS", "b.ics"}));
     EXPECT_EQ(daysOf(reading),

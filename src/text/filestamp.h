@@ -1,0 +1,28 @@
+#pragma once
+
+// What stat() says of a file that tells one version of it from the next: a file whose stamp is
+// the same was not written since.
+
+#include <QString>
+#include <QtGlobal>
+
+struct stat;
+
+namespace pindor {
+
+// A file that cannot be asked has `known` false.
+struct FileStamp {
+    bool known = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;  // also moves with the rights and the owner
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp fileStamp(const QString& path);
+FileStamp stampOf(const struct stat& info);
+
+}  // namespace pindor
