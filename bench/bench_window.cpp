@@ -1,7 +1,7 @@
-// The window with a 10,000-line appointment file: from process start to the end of the first
-// activation, and the rebuild of the views when the track bar moves to another month (with the page
-// faults of each step), and the evaluation of each activation; the window with the sample file at
-// a large Lookup.
+// The window with a 10,000-line appointment file: from process start to the first paint after the
+// first activation, and the rebuild of the views when the track bar moves to another month (with
+// the page faults of each step), and the evaluation of each activation; the window with the sample
+// file at a large Lookup.
 #include "appointmentgenerator.h"
 #include "calendar/dates.h"
 #include "pagefaults.h"
@@ -62,16 +62,24 @@ struct ProgramDir {
     QString path() const { return dir.path() + '/'; }
 };
 
+// Where a started program ends: once its window has painted the first evaluation, or once it has
+// also saved a picture of the window (a grab and a small PNG on top).
+enum class StartEnd { Painted, Picture };
+
 // Starts the real program on the offscreen platform with the program directory `home` once per
-// iteration: it saves a picture of its window after the first activation and ends, so the time
-// covers start-up, settings, the first evaluation, the views and the saving of a small PNG.
-void startEachIteration(benchmark::State& state, const QString& home)
+// iteration and waits until it ends, so the time covers start-up, settings, the first evaluation,
+// the views, the first paint and the end of the process.
+void startEachIteration(benchmark::State& state, const QString& home,
+                        StartEnd end = StartEnd::Painted)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("PINDOR_HOME", home);
     env.insert("PINDOR_TODAY", "2026-12-12");
-    env.insert("PINDOR_SCREENSHOT", home + "/shot.png");
+    if (end == StartEnd::Picture)
+        env.insert("PINDOR_SCREENSHOT", home + "/shot.png");
+    else
+        env.insert("PINDOR_END_WHEN_PAINTED", "1");
     const QString program = QCoreApplication::applicationDirPath() + "/pindor";
     for (auto _ : state) {
         QProcess process;
@@ -103,6 +111,15 @@ BENCHMARK(BM_SampleStartToFirstActivation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+
+// The same, up to a saved picture of the window: how this start was measured before.
+void BM_SampleStartToPicture(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QFile::copy(PINDOR_SAMPLE, home.filePath("Pindor.ini"));
+    startEachIteration(state, home.path(), StartEnd::Picture);
+}
+BENCHMARK(BM_SampleStartToPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The sample appointment file at a large Lookup.
 void BM_SampleWindowAtLookup(benchmark::State& state)

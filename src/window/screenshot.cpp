@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
@@ -53,6 +54,22 @@ std::optional<QFont> fontFromDescription(const QString& description)
     return font;
 }
 
+// Ends the event loop right after the next paint of the window it watches.
+class EndAfterPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Posted behind the paint, so the loop ends once the paint is done.
+        if (event->type() == QEvent::UpdateRequest)
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 QPalette darkPalette()
@@ -96,8 +113,15 @@ void applyScreenshotDesktop()
 void scheduleScreenshotIfRequested(QWidget* window)
 {
     const QString path = qEnvironmentVariable(ScreenshotVariable);
-    if (path.isEmpty() || !window)
+    if (!window)
         return;
+    if (path.isEmpty()) {
+        if (qEnvironmentVariableIsSet(EndWhenPaintedVariable)) {
+            window->installEventFilter(new EndAfterPaint(window));
+            window->update();
+        }
+        return;
+    }
 
     // Queued behind the paint and layout events of the evaluation that was just shown; dropped
     // when the window goes first.
