@@ -78,9 +78,12 @@ bool insertFirstLine(const QString& path, const QString& line)
 
 void sortLoadedFiles(QStringList& loadedFiles, const QString& mainFile)
 {
-    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(loadedFiles.begin(), loadedFiles.end(), collator);
+    // A collator takes a millisecond to make; a list of one file needs none.
+    if (loadedFiles.size() > 1) {
+        QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(loadedFiles.begin(), loadedFiles.end(), collator);
+    }
     if (!loadedFiles.contains(mainFile, Qt::CaseInsensitive))
         loadedFiles.append(mainFile);
 }
