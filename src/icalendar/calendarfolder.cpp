@@ -3,14 +3,14 @@
 #include "ownevents.h"
 #include "text/filewrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 #include <cerrno>
 
 namespace pindor {
@@ -36,17 +36,41 @@ QString prepareFolder(const QString& folder)
     return why != 0 ? qt_error_string(why) : QStringLiteral("Ordner nicht angelegt");
 }
 
-// The names of the files in the folder that Pindor wrote.
-QSet<QString> ownFilesIn(const QString& folder)
+enum class EntryKind { Folder, RegularFile, Other };
+
+// What a folder entry is; a link counts as what it leads to. The listing's own type saves a
+// stat() for each file.
+EntryKind kindOf(DIR* listing, const dirent& entry)
 {
-    QSet<QString> own;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (isOwnEventFileName(name))
-            own.insert(name);
+    unsigned char type = entry.d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+        struct stat info {};
+        if (::fstatat(dirfd(listing), entry.d_name, &info, 0) != 0)
+            return EntryKind::Other;
+        type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
     }
+    return type == DT_DIR   ? EntryKind::Folder
+           : type == DT_REG ? EntryKind::RegularFile
+                            : EntryKind::Other;
+}
+
+// The names of the entries in the folder that Pindor wrote, folders aside, each with whether it
+// is a regular file.
+QHash<QString, bool> ownFilesIn(const QString& folder)
+{
+    QHash<QString, bool> own;
+    DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return own;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isOwnEventFileName(name))
+            continue;
+        const EntryKind kind = kindOf(listing, *entry);
+        if (kind != EntryKind::Folder)
+            own.insert(name, kind == EntryKind::RegularFile);
+    }
+    ::closedir(listing);
     return own;
 }
 
@@ -65,25 +89,22 @@ class FolderFiles {
     FolderFiles(const FolderFiles&) = delete;
     FolderFiles& operator=(const FolderFiles&) = delete;
 
-    // Whether the regular file `name` holds `text`, DTSTAMP lines aside. The stamp line has the
-    // same length in every event, so a file of another size holds another event.
+    // Whether the file `name`, listed as a regular file, holds `text`, DTSTAMP lines aside. The
+    // stamp line has the same length in every event, so a file of another size holds another
+    // event. Opened without blocking: what is put in the file's place meanwhile reads as
+    // something else.
     bool holds(const QString& name, const QByteArray& text)
     {
-        const int fd =
-            ::openat(fd_, QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::openat(fd_, QFile::encodeName(name).constData(),
+                                O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             return false;
-        struct stat info {};
-        bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == text.size();
-        if (same) {
-            // One byte more than expected, so that a file that grew meanwhile is noticed.
-            buffer_.resize(text.size() + 1);
-            const ssize_t got = ::read(fd, buffer_.data(), std::size_t(buffer_.size()));
-            same = got == text.size() &&
-                   sameCalendarButStamps(QByteArrayView(buffer_.constData(), got), text);
-        }
+        // One byte more than expected, so that a larger file is noticed.
+        buffer_.resize(text.size() + 1);
+        const ssize_t got = ::read(fd, buffer_.data(), std::size_t(buffer_.size()));
         ::close(fd);
-        return same;
+        return got == text.size() &&
+               sameCalendarButStamps(QByteArrayView(buffer_.constData(), got), text);
     }
 
   private:
@@ -99,13 +120,14 @@ CalendarFolderResult writeCalendarFolder(const QString& folder,
     if (const QString why = prepareFolder(folder); !why.isEmpty())
         return failure(why);
     const QDir dir(folder);
-    QSet<QString> gone = ownFilesIn(folder);
+    QHash<QString, bool> gone = ownFilesIn(folder);
     FolderFiles files(folder);
 
     std::vector<FileReplacement> changed;
     for (const EventCalendar& event : events) {
         const QString name = QString::fromLatin1(event.uid) + FileSuffix;
-        if (!gone.remove(name) || !files.holds(name, event.text))
+        const bool regular = gone.take(name);
+        if (!regular || !files.holds(name, event.text))
             changed.push_back({dir.filePath(name), event.text});
     }
     CalendarFolderResult result{CalendarFileOutcome::Unchanged, 0, 0, {}};
@@ -114,7 +136,7 @@ CalendarFolderResult writeCalendarFolder(const QString& folder,
             return failure(result.error);
         result.written = int(changed.size());
     }
-    for (const QString& name : std::as_const(gone)) {
+    for (const QString& name : gone.keys()) {
         if (::unlink(QFile::encodeName(dir.filePath(name)).constData()) != 0 && errno != ENOENT)
             return failure(qt_error_string(errno));
         ++result.removed;
