@@ -7,8 +7,11 @@
 #include "cliprocess.h"
 #include "icalendar/calendarexport.h"
 #include "icalendar/calendarfolder.h"
+#include "icalendar/publishedindex.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,12 +84,26 @@ void BM_PublishIntoEmptyFolder(benchmark::State& state)
 }
 BENCHMARK(BM_PublishIntoEmptyFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// As a folder published an hour ago lies: every file's time an hour back.
+void setFilesAnHourBack(const QString& folder)
+{
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        utimensat(AT_FDCWD, QFile::encodeName(QDir(folder).filePath(name)).constData(), times, 0);
+}
+
+// The folder published an hour ago, and found unchanged once since, which left its index.
 void BM_PublishUnchanged(benchmark::State& state)
 {
     EvaluatedFile file;
     const QString folder = file.dir.filePath("Kalender");
     const int files = publish(file.lists, folder, Stamp).written;
+    setFilesAnHourBack(folder);
     const QDateTime later = Stamp.addDays(1);
+    publish(file.lists, folder, later);
     for (auto _ : state) {
         if (publish(file.lists, folder, later).outcome != CalendarFileOutcome::Unchanged) {
             state.SkipWithError("an unchanged publish wrote files");
@@ -97,6 +114,27 @@ void BM_PublishUnchanged(benchmark::State& state)
 }
 BENCHMARK(BM_PublishUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same without the index: every file is read and compared.
+void BM_PublishUnchangedWithoutIndex(benchmark::State& state)
+{
+    EvaluatedFile file;
+    const QString folder = file.dir.filePath("Kalender");
+    const int files = publish(file.lists, folder, Stamp).written;
+    setFilesAnHourBack(folder);
+    const QDateTime later = Stamp.addDays(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(QDir(folder).filePath(PublishedIndex::FileName));
+        state.ResumeTiming();
+        if (publish(file.lists, folder, later).outcome != CalendarFileOutcome::Unchanged) {
+            state.SkipWithError("an unchanged publish wrote files");
+            break;
+        }
+    }
+    state.counters["files"] = files;
+}
+BENCHMARK(BM_PublishUnchangedWithoutIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // pindor-cli ics --folder as a cron job runs it, the folder already up to date: the evaluation,
 // the events and the comparison with every file.
 void BM_PublishUnchangedWholeProcess(benchmark::State& state)
@@ -106,10 +144,11 @@ void BM_PublishUnchangedWholeProcess(benchmark::State& state)
                                 "2026-12-12", "--to",       "2027-12-11",
                                 "--holidays", "--folder",   file.dir.filePath("Kalender"),
                                 "ics"};
-    QProcess first;
-    first.start(QCoreApplication::applicationDirPath() + "/pindor-cli",
-                QStringList{"--home", file.dir.path()} + arguments);
-    first.waitForFinished(60000);
+    const QString program = QCoreApplication::applicationDirPath() + "/pindor-cli";
+    const QStringList home{"--home", file.dir.path()};
+    QProcess::execute(program, home + arguments);
+    setFilesAnHourBack(file.dir.filePath("Kalender"));
+    QProcess::execute(program, home + arguments);
     bench::runCliEachIteration(state, file.dir.path(), arguments);
 }
 BENCHMARK(BM_PublishUnchangedWholeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();

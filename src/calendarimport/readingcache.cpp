@@ -2,16 +2,15 @@
 
 #include "text/twohalves.h"
 
-#include <QDateTime>
 #include <QMutex>
 #include <QTimeZone>
+#include <algorithm>
 #include <deque>
 
 namespace pindor {
 
 namespace {
 
-constexpr qint64 SettledAfterNs = 2'000'000'000;
 // A program loads a handful of calendars; a reading can be large, so only the last few stay.
 constexpr std::size_t MostKeptReadings = 16;
 
@@ -58,12 +57,7 @@ ReadingKey readingKey(const QStringList& files, const CalendarReadOptions& optio
 
 bool stampsSettled(const std::vector<FileStamp>& stamps)
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
-    for (const FileStamp& stamp : stamps) {
-        if (stamp.known && now - stamp.modifiedNs < SettledAfterNs)
-            return false;
-    }
-    return true;
+    return std::all_of(stamps.cbegin(), stamps.cend(), isSettled);
 }
 
 namespace readingCache {

@@ -25,8 +25,7 @@ struct ReadingKey {
 
 ReadingKey readingKey(const QStringList& files, const CalendarReadOptions& options);
 
-// Whether files stamped like these may be taken as unchanged later: a file written within the
-// last two seconds may be written again without a new time, as the file system's clock is coarse.
+// Whether files stamped like these may all be taken as unchanged later (isSettled).
 bool stampsSettled(const std::vector<FileStamp>& stamps);
 
 // The last reading of each path (a few paths at most), shared by every evaluation of the program.

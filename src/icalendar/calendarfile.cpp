@@ -60,6 +60,18 @@ bool sameCalendarButStamps(QByteArrayView a, QByteArrayView b)
     }
 }
 
+quint64 hashButStamps(QByteArrayView calendar)
+{
+    // FNV-1a: the same in every process, as the hash is kept in a file.
+    LinesWithoutStamps lines(calendar);
+    quint64 hash = 0xcbf29ce484222325;
+    for (QByteArrayView line = lines.next(); !line.isEmpty(); line = lines.next()) {
+        for (const char c : line)
+            hash = (hash ^ quint8(c)) * 0x100000001b3;
+    }
+    return hash;
+}
+
 bool holdsSameCalendar(const QString& path, const QByteArray& text)
 {
     // A file much larger than the new calendar cannot hold the same one.

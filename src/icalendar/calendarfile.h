@@ -15,6 +15,9 @@ struct CalendarFileResult {
 
 // Whether two calendars are the same but for their DTSTAMP lines, which change with every export.
 bool sameCalendarButStamps(QByteArrayView a, QByteArrayView b);
+// A hash of a calendar without its DTSTAMP lines: calendars that are the same but for them hash
+// alike.
+quint64 hashButStamps(QByteArrayView calendar);
 
 // Whether the file at `path` holds the calendar `text`, DTSTAMP lines aside.
 bool holdsSameCalendar(const QString& path, const QByteArray& text);

@@ -1,6 +1,7 @@
 #include "calendarfolder.h"
 
 #include "ownevents.h"
+#include "publishedindex.h"
 #include "text/filewrite.h"
 
 #include <dirent.h>
@@ -107,10 +108,34 @@ class FolderFiles {
                sameCalendarButStamps(QByteArrayView(buffer_.constData(), got), text);
     }
 
+    // The stamp of the file `name`, following a link.
+    FileStamp stampOf(const QString& name) const
+    {
+        struct stat info {};
+        if (::fstatat(fd_, QFile::encodeName(name).constData(), &info, 0) != 0)
+            return {};
+        return pindor::stampOf(info);
+    }
+
   private:
     int fd_;
     QByteArray buffer_;
 };
+
+// The index is kept only to spare reading; one that cannot be written costs the next publish the
+// reading of its files, and nothing else.
+void keepIndex(const QString& folder, const PublishedIndex& before, const PublishedIndex& now)
+{
+    const QString path = QDir(folder).filePath(PublishedIndex::FileName);
+    if (now.isEmpty()) {
+        if (!before.isEmpty())
+            ::unlink(QFile::encodeName(path).constData());
+        return;
+    }
+    QString ignored;
+    if (!(now == before))
+        replaceFile(path, now.text(), ignored);
+}
 
 }  // namespace
 
@@ -123,12 +148,23 @@ CalendarFolderResult writeCalendarFolder(const QString& folder,
     QHash<QString, bool> gone = ownFilesIn(folder);
     FolderFiles files(folder);
 
+    const PublishedIndex known = PublishedIndex::readFrom(folder);
+    PublishedIndex unchanged;
+
     std::vector<FileReplacement> changed;
     for (const EventCalendar& event : events) {
         const QString name = QString::fromLatin1(event.uid) + FileSuffix;
-        const bool regular = gone.take(name);
-        if (!regular || !files.holds(name, event.text))
-            changed.push_back({dir.filePath(name), event.text});
+        if (gone.take(name)) {
+            // The stamp before the reading: a file written meanwhile gets a stamp of its own.
+            const FileStamp stamp = files.stampOf(name);
+            const quint64 hash = hashButStamps(event.text);
+            if (known.vouchesFor(name, stamp, hash) || files.holds(name, event.text)) {
+                if (isSettled(stamp))
+                    unchanged.note(name, stamp, hash);
+                continue;
+            }
+        }
+        changed.push_back({dir.filePath(name), event.text});
     }
     CalendarFolderResult result{CalendarFileOutcome::Unchanged, 0, 0, {}};
     if (!changed.empty()) {
@@ -141,6 +177,9 @@ CalendarFolderResult writeCalendarFolder(const QString& folder,
             return failure(qt_error_string(errno));
         ++result.removed;
     }
+    // Files just written are read once at the next publish before the index vouches for them:
+    // a stamp taken after the writing might already be someone else's.
+    keepIndex(folder, known, unchanged);
     if (result.written > 0 || result.removed > 0)
         result.outcome = CalendarFileOutcome::Written;
     return result;

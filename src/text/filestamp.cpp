@@ -1,6 +1,7 @@
 #include "filestamp.h"
 
 #include <sys/stat.h>
+#include <QDateTime>
 #include <QFile>
 
 namespace pindor {
@@ -22,6 +23,13 @@ FileStamp stampOf(const struct stat& info)
             nanoseconds(info.st_ctim),
             quint64(info.st_ino),
             quint64(info.st_dev)};
+}
+
+bool isSettled(const FileStamp& stamp)
+{
+    constexpr qint64 SettledAfterNs = 2'000'000'000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    return !stamp.known || now - stamp.modifiedNs >= SettledAfterNs;
 }
 
 FileStamp fileStamp(const QString& path)

@@ -25,4 +25,9 @@ struct FileStamp {
 FileStamp fileStamp(const QString& path);
 FileStamp stampOf(const struct stat& info);
 
+// Whether a file stamped so may be taken as unchanged while its stamp stays: a file written within
+// the last two seconds may be written again without a new time, as the file system's clock is
+// coarse.
+bool isSettled(const FileStamp& stamp);
+
 }  // namespace pindor

@@ -99,7 +99,7 @@ TEST_F(IcsCommandTest, PublishesAFolderAndLeavesItAloneWhileTheEventsAreTheSame)
     const CliRun first = run({"--folder", folder, "ics"});
     EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.isEmpty());
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const QStringList files = QDir(folder).entryList({"*.ics"}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(files.size(), 2);
     for (const QString& name : files) {
         const QByteArray text = readAll(QDir(folder).filePath(name));
@@ -121,7 +121,7 @@ TEST_F(IcsCommandTest, PublishesAFolderAndLeavesItAloneWhileTheEventsAreTheSame)
     writeAll(home.filePath("Pindor.ini"), "24.12.2026! Bescherung&time=18:00\r\n");
     EXPECT_EQ(run({"--folder", folder, "--alarms", "0", "ics"}).exitCode, 0);
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_EQ(left.size(), 1);
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
     EXPECT_FALSE(readAll(QDir(folder).filePath(left.first())).contains("VALARM"));
 }
 

@@ -2,10 +2,13 @@
 // only when its event changed, removed when its event is gone; other files are never touched,
 // and a folder that cannot be written is told with the reason, with nothing half-written.
 #include "icalendar/calendarfolder.h"
+#include "icalendar/publishedindex.h"
 #include "support/casenames.h"
 #include "support/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -32,7 +35,8 @@ const std::string PhoneEvent = calendarOf("a1b2c3-phone", Earlier, "Elternabend"
 // Relative paths and contents, as strings so that a difference prints readably.
 using Tree = std::map<std::string, std::string>;
 
-// Every entry below `root` by relative path, with the bytes of the files.
+// Every entry below `root` by relative path, with the bytes of the files; the index of what was
+// published has tests of its own.
 Tree treeBelow(const QString& root)
 {
     Tree tree;
@@ -40,6 +44,8 @@ Tree treeBelow(const QString& root)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry = it.nextFileInfo();
+        if (entry.fileName() == PublishedIndex::FileName)
+            continue;
         tree[QDir(root).relativeFilePath(entry.filePath()).toStdString()] =
             entry.isDir() ? std::string("<Ordner>") : readAll(entry.filePath()).toStdString();
     }
@@ -57,6 +63,16 @@ void plant(const QString& root, const Tree& tree)
             writeAll(path, QByteArray::fromStdString(bytes));
         }
     }
+}
+
+// As a file written an hour ago has it.
+void setAnHourBack(const QString& path)
+{
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 EventCalendar event(const char* uid, const char* stamp, const char* summary)
@@ -208,4 +224,49 @@ TEST(CalendarFolderFailure, APathThatIsNoFolderIsTold)
     EXPECT_EQ(result.outcome, CalendarFileOutcome::Failed);
     EXPECT_FALSE(result.error.isEmpty());
     EXPECT_EQ(readAll(dir.filePath("Kalender")), QByteArray("eine Datei"));
+}
+
+// The index spares an unchanged publish the reading of its files, and never stands in for a file
+// that changed: a file found unchanged is noted with its stamp, and only while that stamp stays.
+TEST(PublishedIndexTest, NotesFilesFoundUnchangedAndNeverStandsInForAChangedOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("Kalender");
+    const QString file = QDir(folder).filePath("1-20261224@pindor.ics");
+    const QString index = QDir(folder).filePath(PublishedIndex::FileName);
+    const std::vector<EventCalendar> events{event("1-20261224@pindor", Now, "Bescherung")};
+
+    // Written files are not noted: they are read once at the next publish. Nor is a file written
+    // within the last two seconds, whose next change may keep its time.
+    EXPECT_EQ(writeCalendarFolder(folder, events).written, 1);
+    EXPECT_FALSE(QFileInfo::exists(index));
+    EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
+    EXPECT_FALSE(QFileInfo::exists(index));
+    setAnHourBack(file);
+    EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
+    ASSERT_TRUE(QFileInfo::exists(index));
+    const QByteArray noted = readAll(index);
+    EXPECT_TRUE(noted.contains(" 1-20261224@pindor.ics\n")) << noted.data();
+
+    // Unchanged again: the index stays as it is.
+    EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
+    EXPECT_EQ(readAll(index), noted);
+
+    // Changed behind Pindor's back, to the same size: its stamp moved, so it is read and mended.
+    writeAll(file, QByteArray::fromStdString(calendarOf("1-20261224@pindor", Now, "Bescherunx")));
+    EXPECT_EQ(writeCalendarFolder(folder, events).written, 1);
+    EXPECT_EQ(readAll(file),
+              QByteArray::fromStdString(calendarOf("1-20261224@pindor", Now, "Bescherung")));
+
+    // An index that cannot be read is left aside and made again.
+    setAnHourBack(file);
+    EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
+    writeAll(index, "kaputt\n");
+    EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
+    EXPECT_TRUE(readAll(index).contains(" 1-20261224@pindor.ics\n"));
+
+    // With no file left to vouch for, the index goes too.
+    EXPECT_EQ(writeCalendarFolder(folder, {}).removed, 1);
+    EXPECT_FALSE(QFileInfo::exists(index));
 }
