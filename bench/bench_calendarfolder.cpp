@@ -95,43 +95,50 @@ void setFilesAnHourBack(const QString& folder)
         utimensat(AT_FDCWD, QFile::encodeName(QDir(folder).filePath(name)).constData(), times, 0);
 }
 
-// The folder published an hour ago, and found unchanged once since, which left its index.
+// The folder as published an hour ago.
+struct PublishedFolder {
+    EvaluatedFile file;
+    QString folder = file.dir.filePath("Kalender");
+    int files = publish(file.lists, folder, Stamp).written;
+    QDateTime later = Stamp.addDays(1);
+
+    PublishedFolder() { setFilesAnHourBack(folder); }
+
+    // Skips the benchmark when the publish wrote something.
+    bool publishUnchanged(benchmark::State& state) const
+    {
+        if (publish(file.lists, folder, later).outcome == CalendarFileOutcome::Unchanged)
+            return true;
+        state.SkipWithError("an unchanged publish wrote files");
+        return false;
+    }
+};
+
+// The folder found unchanged once since, which left its index.
 void BM_PublishUnchanged(benchmark::State& state)
 {
-    EvaluatedFile file;
-    const QString folder = file.dir.filePath("Kalender");
-    const int files = publish(file.lists, folder, Stamp).written;
-    setFilesAnHourBack(folder);
-    const QDateTime later = Stamp.addDays(1);
-    publish(file.lists, folder, later);
+    const PublishedFolder published;
+    published.publishUnchanged(state);
     for (auto _ : state) {
-        if (publish(file.lists, folder, later).outcome != CalendarFileOutcome::Unchanged) {
-            state.SkipWithError("an unchanged publish wrote files");
+        if (!published.publishUnchanged(state))
             break;
-        }
     }
-    state.counters["files"] = files;
+    state.counters["files"] = published.files;
 }
 BENCHMARK(BM_PublishUnchanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same without the index: every file is read and compared.
 void BM_PublishUnchangedWithoutIndex(benchmark::State& state)
 {
-    EvaluatedFile file;
-    const QString folder = file.dir.filePath("Kalender");
-    const int files = publish(file.lists, folder, Stamp).written;
-    setFilesAnHourBack(folder);
-    const QDateTime later = Stamp.addDays(1);
+    const PublishedFolder published;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(QDir(folder).filePath(PublishedIndex::FileName));
+        QFile::remove(QDir(published.folder).filePath(PublishedIndex::FileName));
         state.ResumeTiming();
-        if (publish(file.lists, folder, later).outcome != CalendarFileOutcome::Unchanged) {
-            state.SkipWithError("an unchanged publish wrote files");
+        if (!published.publishUnchanged(state))
             break;
-        }
     }
-    state.counters["files"] = files;
+    state.counters["files"] = published.files;
 }
 BENCHMARK(BM_PublishUnchangedWithoutIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,7 +3,9 @@
 #include "text/regularfile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace pindor {
 
@@ -17,38 +19,25 @@ constexpr qint64 MostIndexBytes = 64 * 1024 * 1024;
 // last (a UID's file name holds no line break).
 std::optional<std::pair<QString, FileStamp>> parseLine(QByteArrayView line, quint64& hash)
 {
-    FileStamp stamp;
-    stamp.known = true;
-    qint64* const numbers[] = {&stamp.size, &stamp.modifiedNs, &stamp.changedNs};
+    QByteArrayView fields[6];
     qsizetype start = 0;
-    const auto nextField = [&]() -> std::optional<QByteArrayView> {
+    for (QByteArrayView& field : fields) {
         const qsizetype end = line.indexOf(' ', start);
         if (end < 0)
             return std::nullopt;
-        const QByteArrayView field = line.sliced(start, end - start);
+        field = line.sliced(start, end - start);
         start = end + 1;
-        return field;
-    };
-    bool ok = true;
-    for (qint64* number : numbers) {
-        const auto field = nextField();
-        if (!field)
-            return std::nullopt;
-        *number = field->toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    quint64* const unsignedNumbers[] = {&stamp.inode, &stamp.device, &hash};
-    for (quint64* number : unsignedNumbers) {
-        const auto field = nextField();
-        if (!field)
-            return std::nullopt;
-        *number = field->toULongLong(&ok, 16);
-        if (!ok)
-            return std::nullopt;
     }
     const QByteArrayView name = line.sliced(start);
-    if (name.isEmpty())
+    bool ok[6] = {};
+    const FileStamp stamp{true,
+                          fields[0].toLongLong(&ok[0]),
+                          fields[1].toLongLong(&ok[1]),
+                          fields[2].toLongLong(&ok[2]),
+                          fields[3].toULongLong(&ok[3], 16),
+                          fields[4].toULongLong(&ok[4], 16)};
+    hash = fields[5].toULongLong(&ok[5], 16);
+    if (name.isEmpty() || !std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
     return std::pair{QString::fromUtf8(name), stamp};
 }
