@@ -42,22 +42,21 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
     if (!isRegularFileOfAtMost(info, maxBytes))
         return std::nullopt;
 
-    // One byte more than allowed is asked for, so a file that grew meanwhile is noticed. A read
-    // that returns less than asked has reached the end: regular files are read in whole.
+    // One byte more than allowed is asked for, so a file that grew meanwhile is noticed. Read on
+    // to the end: a network or FUSE file system may return less than asked before it.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype size = 0;
     while (size <= maxBytes) {
         if (size == bytes.size())
             bytes.resize(qsizetype(std::min<qint64>(2 * qint64(size), maxBytes + 1)));
-        const std::size_t wanted = std::size_t(bytes.size() - size);
-        const ssize_t got = ::read(file.fd, bytes.data() + size, wanted);
+        const ssize_t got = ::read(file.fd, bytes.data() + size, std::size_t(bytes.size() - size));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return std::nullopt;
-        size += qsizetype(got);
-        if (std::size_t(got) < wanted)
+        if (got == 0)
             break;
+        size += qsizetype(got);
     }
     if (size > maxBytes)
         return std::nullopt;
