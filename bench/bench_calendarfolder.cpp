@@ -9,9 +9,9 @@
 #include "icalendar/calendarfolder.h"
 #include "icalendar/publishedindex.h"
 
+#include "support/filetimes.h"
+
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,12 +87,8 @@ BENCHMARK(BM_PublishIntoEmptyFolder)->Unit(benchmark::kMillisecond)->UseRealTime
 // As a folder published an hour ago lies: every file's time an hour back.
 void setFilesAnHourBack(const QString& folder)
 {
-    timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 3600;
-    times[1] = times[0];
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        utimensat(AT_FDCWD, QFile::encodeName(QDir(folder).filePath(name)).constData(), times, 0);
+        testing_support::setTimesBack(QDir(folder).filePath(name), 3600);
 }
 
 // The folder as published an hour ago.

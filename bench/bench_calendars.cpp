@@ -5,10 +5,9 @@
 #include "appointments/evaluation.h"
 #include "calendar/dates.h"
 #include "calendarimport/calendarsource.h"
+#include "support/filetimes.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,11 +74,7 @@ void writeFile(const QString& path, const QByteArray& content)
 void writeSyncedFile(const QString& path, const QByteArray& content)
 {
     writeFile(path, content);
-    timespec anHourAgo[2];
-    clock_gettime(CLOCK_REALTIME, &anHourAgo[0]);
-    anHourAgo[0].tv_sec -= 3600;
-    anHourAgo[1] = anHourAgo[0];
-    utimensat(AT_FDCWD, QFile::encodeName(path).constData(), anHourAgo, 0);
+    testing_support::setTimesBack(path, 3600);
 }
 
 struct BenchFolder {

@@ -6,6 +6,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 namespace pindor {
 
@@ -31,11 +32,12 @@ std::vector<FileStamp> stampsNow(const QStringList& files)
     return stamps;
 }
 
+// The reading is shared, so that looking one up copies it only when it can be used.
 struct KeptReading {
     QString path;
     ReadingKey key;
     std::vector<FileStamp> stamps;
-    CalendarReading reading;
+    std::shared_ptr<const CalendarReading> reading;
 };
 
 QMutex keptLock;
@@ -74,7 +76,7 @@ std::optional<CalendarReading> find(const QString& path, const ReadingKey& key)
     }
     if (!known || stampsNow(key.files) != known->stamps)
         return std::nullopt;
-    return std::move(known->reading);
+    return *known->reading;
 }
 
 void keep(const QString& path, const ReadingKey& key, const std::vector<FileStamp>& stamps,
@@ -82,7 +84,7 @@ void keep(const QString& path, const ReadingKey& key, const std::vector<FileStam
 {
     const QMutexLocker locker(&keptLock);
     std::erase_if(kept, [&path](const KeptReading& entry) { return entry.path == path; });
-    kept.push_back({path, key, stamps, reading});
+    kept.push_back({path, key, stamps, std::make_shared<const CalendarReading>(reading)});
     if (kept.size() > MostKeptReadings)
         kept.pop_front();
 }

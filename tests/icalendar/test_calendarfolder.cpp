@@ -5,10 +5,9 @@
 #include "icalendar/publishedindex.h"
 #include "support/casenames.h"
 #include "support/files.h"
+#include "support/filetimes.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -63,16 +62,6 @@ void plant(const QString& root, const Tree& tree)
             writeAll(path, QByteArray::fromStdString(bytes));
         }
     }
-}
-
-// As a file written an hour ago has it.
-void setAnHourBack(const QString& path)
-{
-    timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 3600;
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
 EventCalendar event(const char* uid, const char* stamp, const char* summary)
@@ -243,7 +232,7 @@ TEST(PublishedIndexTest, NotesFilesFoundUnchangedAndNeverStandsInForAChangedOne)
     EXPECT_FALSE(QFileInfo::exists(index));
     EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
     EXPECT_FALSE(QFileInfo::exists(index));
-    setAnHourBack(file);
+    ASSERT_TRUE(setTimesBack(file, 3600));
     EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
     ASSERT_TRUE(QFileInfo::exists(index));
     const QByteArray noted = readAll(index);
@@ -260,7 +249,7 @@ TEST(PublishedIndexTest, NotesFilesFoundUnchangedAndNeverStandsInForAChangedOne)
               QByteArray::fromStdString(calendarOf("1-20261224@pindor", Now, "Bescherung")));
 
     // An index that cannot be read is left aside and made again.
-    setAnHourBack(file);
+    ASSERT_TRUE(setTimesBack(file, 3600));
     EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
     writeAll(index, "kaputt\n");
     EXPECT_EQ(writeCalendarFolder(folder, events).outcome, CalendarFileOutcome::Unchanged);
