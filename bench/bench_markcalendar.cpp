@@ -12,7 +12,7 @@ using namespace pindor;
 
 namespace {
 
-std::vector<TListenItem> sampleItems(int lookup)
+AppointmentLists sampleLists(int lookup)
 {
     EvaluationInput input;
     input.today = dayNumber(2026, 12, 12);
@@ -23,12 +23,13 @@ std::vector<TListenItem> sampleItems(int lookup)
     QString terminFile = PINDOR_SAMPLE;
     EvaluationEffects ignored;
     evaluateMainFile(input, lists, terminFile, ignored);
-    return std::move(lists.ResultList);
+    return lists;
 }
 
 void BM_SetMarksOfSample(benchmark::State& state)
 {
-    const std::vector<TListenItem> items = sampleItems(int(state.range(0)));
+    const AppointmentLists lists = sampleLists(int(state.range(0)));
+    const std::vector<TListenItem>& items = lists.ResultList;
     const SystemClock clock;
     TMarkCalendar calendar(clock);
     for (auto _ : state) {

@@ -12,8 +12,9 @@ namespace {
 // One million items over twenty years around 2026, sorted as an evaluation leaves them.
 std::vector<TListenItem> millionItems()
 {
-    const QString texts[] = {QStringLiteral("Geburtstag Anna (41)"), QStringLiteral("Zahnarzt"),
-                             QStringLiteral("     Weihnachten     "), QStringLiteral("Urlaub")};
+    static const QString texts[] = {
+        QStringLiteral("Geburtstag Anna (41)"), QStringLiteral("Zahnarzt"),
+        QStringLiteral("     Weihnachten     "), QStringLiteral("Urlaub")};
     const TMarkTypeSet marks[] = {mtAlways, mtOnce, mtPublicHoliday, mtSession};
     std::mt19937 rng(7);
     const DayNumber first = dayNumber(2016, 1, 1);

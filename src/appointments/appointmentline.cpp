@@ -124,7 +124,7 @@ void readText(QStringView line, qsizetype start, DateLine& entry)
         return;
     const QStringView text = line.sliced(start);
     const qsizetype kept = firstCharactersLength(text, MaxTextLength);
-    entry.text = trimBlanksAndControls(text.first(kept)).toString();
+    entry.text = trimBlanksAndControls(text.first(kept));
     entry.textCut = kept < text.size() && !trimBlanksAndControls(text.sliced(kept)).isEmpty();
 }
 

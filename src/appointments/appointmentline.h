@@ -67,8 +67,9 @@ struct DateLine {
     QString varName;
     int varShow = 0;
 
-    // The entry's text: at most 255 characters from the text column, trimmed.
-    QString text;
+    // The entry's text: at most 255 characters from the text column, trimmed. A view into the
+    // line read, which must outlive it.
+    QStringView text;
     // More than blanks stood behind those 255 characters and are lost.
     bool textCut = false;
 };

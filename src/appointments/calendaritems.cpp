@@ -33,25 +33,25 @@ FindingCode findingCodeOf(CalendarFindingCode code)
 }  // namespace
 
 bool appendCalendarItems(const CalendarReading& reading, const CalendarItemLabel& label,
-                         const QString& programDir, std::size_t maxItems,
-                         std::vector<TListenItem>& items, ItemOrigins& origins)
+                         const QString& programDir, std::size_t maxItems, ItemSink items,
+                         ItemOrigins& origins)
 {
     const QStringList files = relativePaths(reading.files, programDir);
-    std::vector<QString> texts;
+    std::vector<QStringView> texts;
     std::vector<ItemOrigins::Index> eventOrigins;
     texts.reserve(reading.events.size());
     eventOrigins.reserve(reading.events.size());
     for (const CalendarEvent& event : reading.events) {
-        texts.push_back(label.prefix.isEmpty() ? event.text : label.prefix + event.text);
+        texts.push_back(items.texts.add({label.prefix, event.text}));
         eventOrigins.push_back(origins.addEvent(files[event.file], event.uid, event.alarmLead));
     }
     const TMarkTypeSet external = label.external ? TMarkTypeSet(mtExternal) : TMarkTypeSet();
     for (const CalendarDay& day : reading.days) {
-        if (items.size() >= maxItems)
+        if (items.items.size() >= maxItems)
             return false;
         const auto e = std::size_t(day.event);
-        items.push_back({day.when, texts[e], day.event + 1,
-                         (day.severalDays ? mtSession : mtOnce) | external, eventOrigins[e]});
+        items.items.push_back({day.when, texts[e], day.event + 1,
+                               (day.severalDays ? mtSession : mtOnce) | external, eventOrigins[e]});
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "calendarimport/calendarreading.h"
 #include "itemorigins.h"
+#include "itemtexts.h"
 #include "linefindings.h"
 #include "listenitem.h"
 
@@ -22,8 +23,8 @@ struct CalendarItemLabel {
 // numbers its items from 1 in the reading's order and gets its origin (file and UID). Stops at
 // `maxItems` items; false when items were left out for it.
 bool appendCalendarItems(const CalendarReading& reading, const CalendarItemLabel& label,
-                         const QString& programDir, std::size_t maxItems,
-                         std::vector<TListenItem>& items, ItemOrigins& origins);
+                         const QString& programDir, std::size_t maxItems, ItemSink items,
+                         ItemOrigins& origins);
 
 // The reading's findings, in the calendar files where they are.
 void appendCalendarFindings(const CalendarReading& reading, const QString& programDir,

@@ -32,6 +32,7 @@ void ClearLists(AppointmentLists& lists)
     // The buffers stay: the next evaluation fills them again without asking the system for
     // memory, which costs more than the evaluation itself when it has to be faulted in.
     lists.ResultList.clear();
+    lists.Texts.clear();
     lists.VariableList.clear();
     lists.Origins.clear();
     lists.Findings.clear();
@@ -252,7 +253,7 @@ void Evaluation::appendWithinCeiling(const DateLine& line, OccurrenceContext& co
         const std::size_t before = lists_.ResultList.size();
         bool ceilingReached = false;
         context.full = &ceilingReached;
-        appendOccurrences(line, context, lists_.ResultList, lists_.VariableList);
+        appendOccurrences(line, context, {lists_.ResultList, lists_.Texts}, lists_.VariableList);
         if (!ceilingReached)
             return;
         leftOut_ = true;
@@ -369,7 +370,7 @@ void Evaluation::includeCalendar(const QString& path, const QString& label,
     if (!refused.isEmpty())
         addFinding(FindingCode::FileUnreadable, context);
     if (!appendCalendarItems(reading, {labelPrefix(label), !label.isEmpty()}, input_.programDir,
-                             input_.maxItems, lists_.ResultList, lists_.Origins))
+                             input_.maxItems, {lists_.ResultList, lists_.Texts}, lists_.Origins))
         leftOut_ = true;
     if (input_.collectFindings)
         appendCalendarFindings(reading, input_.programDir, lists_.Findings);
@@ -379,8 +380,8 @@ void Evaluation::addSummerTime()
 {
     if (!input_.sunrise || input_.sunrise->Offset == 0)
         return;
-    const QString startText = loadMessage(u"Sommeranfang");
-    const QString endText = loadMessage(u"Sommerende");
+    const QStringView startText = lists_.Texts.add(loadMessage(u"Sommeranfang"));
+    const QStringView endText = lists_.Texts.add(loadMessage(u"Sommerende"));
     for (int y = window_.firstYear; y <= window_.lastYear; ++y) {
         if (const auto start = summerTimeStart(y, *input_.sunrise))
             lists_.ResultList.push_back(

@@ -5,6 +5,7 @@
 #include "calendar/dates.h"
 #include "holidays.h"
 #include "itemorigins.h"
+#include "itemtexts.h"
 #include "linefindings.h"
 #include "listenitem.h"
 #include "loadedfiles.h"
@@ -25,6 +26,7 @@ struct OccurrenceContext;
 // The program-wide lists one evaluation fills.
 struct AppointmentLists {
     std::vector<TListenItem> ResultList;  // sorted after each evaluation
+    ItemTexts Texts;                      // the texts ResultList's items point into
     VariableTable VariableList;           // in order of definition
     QStringList LoadedFiles;              // paths relative to the program's directory
     ItemOrigins Origins;                  // the file line or built-in kind of each item
@@ -33,7 +35,7 @@ struct AppointmentLists {
     std::vector<LineFinding> Findings;
 };
 
-// Frees every item, variable and origin and keeps the lists' buffers for the next evaluation
+// Frees every item, text, variable and origin and keeps the lists' buffers for the next evaluation
 // (LoadedFiles is reset by the callers).
 void ClearLists(AppointmentLists& lists);
 

@@ -59,7 +59,7 @@ ItemSources::Source& ItemSources::sourceOf(const TListenItem& item)
         }
         return *source;
     }
-    const QString key = kindName(kind) + u'\n' + item.IDat;
+    const QString key = kindName(kind) + u'\n' + item.IDat.toString();
     Source*& source = builtIns_[key];
     if (!source)
         source = &sourceWithDigest(key);

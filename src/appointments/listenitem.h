@@ -4,8 +4,10 @@
 #include "calendar/marktype.h"
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace pindor {
@@ -13,11 +15,12 @@ namespace pindor {
 // The bits of TListenItem::Origin: it fills the bytes after the marks.
 inline constexpr int OriginBits = 24;
 
-// One occurrence in the result list. Items made from one line share that line's text buffer
-// (QString is implicitly shared), so an item costs 40 bytes besides its text.
+// One occurrence in the result list. It owns nothing: its text is a view into the ItemTexts of
+// the lists it belongs to (or a built-in text), so items are copied and freed as plain bytes.
 struct TListenItem {
-    DateTime Datum;       // day and time; a minute of the day of 0 means "no time of day"
-    QString IDat;         // label prefix, the entry's text, the kind's suffix
+    DateTime Datum;  // day and time; a minute of the day of 0 means "no time of day"
+    // Label prefix, the entry's text, the kind's suffix; valid until the lists are cleared.
+    QStringView IDat;
     std::int32_t ID = 0;  // entry number within its file, from 1; 0 for built-in entries
     TMarkTypeSet MType;
     // Where it comes from: an index into the evaluation's ItemOrigins.
@@ -25,7 +28,8 @@ struct TListenItem {
 };
 
 // Sorting moves every item; an item of 48 bytes makes the evaluation a tenth slower.
-static_assert(sizeof(TListenItem) <= 40, "a result item must stay compact");
+static_assert(sizeof(TListenItem) <= 32, "a result item must stay compact");
+static_assert(std::is_trivially_copyable_v<TListenItem>, "a result item must own nothing");
 
 // Holidays first, then periods; entries from labelled files last. From 0 to 7.
 inline int sortRank(TMarkTypeSet t)

@@ -51,8 +51,9 @@ std::vector<DateTime> datesIn(const LineReading& read, DayNumber first, DayNumbe
     context.maxItems = ceiling;
     context.full = &full;
     std::vector<TListenItem> items;
+    ItemTexts texts;
     VariableTable noVariables;
-    appendOccurrences(*read.dateLine, context, items, noVariables);
+    appendOccurrences(*read.dateLine, context, {items, texts}, noVariables);
 
     std::vector<DateTime> dates;
     dates.reserve(items.size());

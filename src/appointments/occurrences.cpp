@@ -4,8 +4,11 @@
 #include "calendar/weekday.h"
 #include "evaluation.h"
 
-#include <QStringBuilder>
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <span>
 
 namespace pindor {
 
@@ -36,36 +39,61 @@ TMarkTypeSet markOf(LineKind kind)
     return {};
 }
 
+// A number's decimal digits, made without an allocation: a yearly entry's age is written for
+// each of its items.
+class DecimalText {
+  public:
+    explicit DecimalText(long long value)
+    {
+        const char* const end = std::to_chars(std::begin(ascii_), std::end(ascii_), value).ptr;
+        size_ = qsizetype(end - ascii_);
+        std::copy(std::cbegin(ascii_), end, units_);
+    }
+    QStringView view() const { return {units_, size_}; }
+
+  private:
+    char ascii_[24];
+    char16_t units_[24];
+    qsizetype size_ = 0;
+};
+
 // Appends items of one line; they all share the line's text unless a suffix differs.
 class LineOutput {
   public:
-    LineOutput(const DateLine& line, const OccurrenceContext& context,
-               std::vector<TListenItem>& items)
+    LineOutput(const DateLine& line, const OccurrenceContext& context, ItemSink sink)
         : context_(context),
-          items_(items),
-          text_(context.prefix.isEmpty() ? line.text : context.prefix + line.text),
+          sink_(sink),
+          text_(sink.texts.add({context.prefix, line.text})),
           types_(markOf(line.kind) |
                  (context.external ? TMarkTypeSet(mtExternal) : TMarkTypeSet())),
           minuteOfDay_(context.time.hours * 60 + context.time.minutes)
     {}
 
-    const QString& text() const { return text_; }
+    QStringView text() const { return text_; }
+    // The line's text with what follows it, kept with the items' texts.
+    QStringView textWith(std::initializer_list<QStringView> suffix)
+    {
+        std::array<QStringView, 8> parts{text_};
+        Q_ASSERT(suffix.size() < parts.size());
+        std::copy(suffix.begin(), suffix.end(), parts.begin() + 1);
+        return sink_.texts.add(std::span(parts.data(), suffix.size() + 1));
+    }
     int minuteOfDay() const { return minuteOfDay_; }
     DateTime at(DayNumber day) const { return DateTime::fromDay(day, minuteOfDay_); }
 
-    void add(DateTime when, const QString& text)
+    void add(DateTime when, QStringView text)
     {
         const EvaluationWindow& window = *context_.window;
         if (when.day() < window.keepFirst || when.day() > window.keepLast)
             return;
         if (full())
             return;
-        items_.emplace_back(when, text, context_.entryNumber, types_, context_.origin);
+        sink_.items.push_back({when, text, context_.entryNumber, types_, context_.origin});
     }
     // A line that stops here leaves out the rest of its occurrences: that is reported.
     bool full() const
     {
-        const bool reached = items_.size() >= context_.maxItems;
+        const bool reached = sink_.items.size() >= context_.maxItems;
         if (reached)
             *context_.full = true;
         return reached;
@@ -79,8 +107,8 @@ class LineOutput {
 
   private:
     const OccurrenceContext& context_;
-    std::vector<TListenItem>& items_;
-    QString text_;
+    ItemSink sink_;
+    QStringView text_;
     TMarkTypeSet types_;
     int minuteOfDay_;
 };
@@ -94,8 +122,7 @@ void appendYearly(const DateLine& line, const EvaluationWindow& window, LineOutp
         if (!day)
             continue;
         if (line.hasYear())
-            out.add(out.at(*day),
-                    QString(out.text() % u" (" % QString::number(y - line.year) % u')'));
+            out.add(out.at(*day), out.textWith({u" (", DecimalText(y - line.year).view(), u")"}));
         else
             out.add(*day);
     }
@@ -169,8 +196,8 @@ void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutpu
     if (!base || !fieldsGiveADate(line) || line.offset < 0)
         return;
     const long long n = line.offset;
-    const QString suffix = QString::number(n) % u']';
-    out.add(out.at(*base), QString(out.text() % u" [a" % suffix));
+    const DecimalText length(n);
+    out.add(out.at(*base), out.textWith({u" [a", length.view(), u"]"}));
     if (n == 0)
         return;  // a cycle of length 0 would never move on
 
@@ -183,7 +210,7 @@ void appendCycle(const DateLine& line, const EvaluationWindow& window, LineOutpu
         const std::int64_t missing = windowStart.minutes - j;
         j += (missing + step - 1) / step * step;
     }
-    const QString repeatText = out.text() % u" [\u00e1" % suffix;
+    const QStringView repeatText = out.textWith({u" [\u00e1", length.view(), u"]"});
     for (; j <= windowEnd.minutes && !out.full(); j += step)
         out.add(DateTime{j}, repeatText);
 }
@@ -204,10 +231,9 @@ void appendMonthly(const DateLine& line, const EvaluationWindow& window, LineOut
         return;
     const WeekdayInMonth weekday = *line.weekdayInMonth();
     const int step = line.interval;
-    const QString text =
-        out.text() + QStringLiteral(" [%1m%2]")
-                         .arg(step)
-                         .arg(line.week >= 0 ? QString::number(line.week) : QString());
+    const DecimalText week(line.week);
+    const QStringView text = out.textWith({u" [", DecimalText(step).view(), u"m",
+                                           line.week >= 0 ? week.view() : QStringView(), u"]"});
     const DateTime windowStart = std::max(window.start, FirstMoment);
     const DateTime windowEnd = std::min(window.end, LastMoment);
 
@@ -291,8 +317,8 @@ bool fieldsGiveADate(const DateLine& line)
     }
 }
 
-void appendOccurrences(const DateLine& line, const OccurrenceContext& context,
-                       std::vector<TListenItem>& items, VariableTable& variables)
+void appendOccurrences(const DateLine& line, const OccurrenceContext& context, ItemSink items,
+                       VariableTable& variables)
 {
     if (!context.time.isTimeOfDay())
         return;

@@ -2,6 +2,7 @@
 
 #include "appointmentline.h"
 #include "itemorigins.h"
+#include "itemtexts.h"
 #include "listenitem.h"
 
 #include <optional>
@@ -47,7 +48,7 @@ bool fieldsGiveADate(const DateLine& line);
 // Appends the occurrences of one date line to `items`, or its variable to `variables`.
 // Dates that do not exist (31 February, 29 February of a common year, years outside 1 to 9999,
 // times of 24:00 or later) are skipped one by one; the rest of the line's occurrences stay.
-void appendOccurrences(const DateLine& line, const OccurrenceContext& context,
-                       std::vector<TListenItem>& items, VariableTable& variables);
+void appendOccurrences(const DateLine& line, const OccurrenceContext& context, ItemSink items,
+                       VariableTable& variables);
 
 }  // namespace pindor

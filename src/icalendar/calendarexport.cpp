@@ -155,9 +155,9 @@ class EventWriter {
     QByteArray lastUid_;
     QHash<DayNumber, QByteArray> dayLines_;
     QHash<std::int64_t, QByteArray> timeLines_;
-    QHash<QString, QByteArray> summaries_;
+    QHash<QStringView, QByteArray> summaries_;  // by the items' texts, which outlive the writer
     QHash<QString, QByteArray> categories_;
-    QHash<QString, QByteArray> descriptions_;
+    QHash<QStringView, QByteArray> descriptions_;
 };
 
 struct ChosenItem {
@@ -217,9 +217,9 @@ QByteArray localTimeZoneId()
     return isZoneName(id) ? id : QByteArray();
 }
 
-QString summaryText(const QString& itemText)
+QString summaryText(QStringView itemText)
 {
-    QString text = itemText;
+    QString text = itemText.toString();
     char16_t* units = reinterpret_cast<char16_t*>(text.data());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {

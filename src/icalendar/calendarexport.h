@@ -79,6 +79,6 @@ std::vector<EventCalendar> evaluatedEventCalendars(const EvaluationInput& input,
 // An item's text as a SUMMARY holds it: the text the tree shows, without the blanks at either
 // end; control characters and line separators become blanks (a summary is one line), and a
 // surrogate without its partner becomes U+FFFD.
-QString summaryText(const QString& itemText);
+QString summaryText(QStringView itemText);
 
 }  // namespace pindor

@@ -106,13 +106,13 @@ class TreeBuilder {
 
     void addEntryLine(const TListenItem& item)
     {
-        countEntry(newNode(item.IDat, currentNode_), item);
+        countEntry(newNode(item.IDat.toString(), currentNode_), item);
     }
 
     // A holiday's text joins the day line.
     void mergeHoliday(int node, const TListenItem& item)
     {
-        tree_.nodes[node].text += u' ' + item.IDat;
+        tree_.nodes[node].text += u' ' + item.IDat.toString();
         markHoliday(node, item);
     }
 
@@ -148,9 +148,9 @@ class TreeBuilder {
 
 }  // namespace
 
-QString timeLineText(const DateTime& at, const QString& text)
+QString timeLineText(const DateTime& at, QStringView text)
 {
-    return formatDateTime(QStringLiteral("hh/nn"), at) + QStringLiteral(" Uhr: ") + text;
+    return formatDateTime(QStringLiteral("hh/nn"), at) + QStringLiteral(" Uhr: ") + text.toString();
 }
 
 QStringList widestStatusTexts()

@@ -59,7 +59,7 @@ PreviewTree buildPreview(const std::vector<TListenItem>& resultList, const Previ
 QString originText(const ItemOrigin& origin);
 
 // "10.00 Uhr: Post abholen": an entry with a time of day as its time line shows it.
-QString timeLineText(const DateTime& at, const QString& text);
+QString timeLineText(const DateTime& at, QStringView text);
 
 // The status texts at their widest (a five-digit count, two-digit days and months, 365 days),
 // so that a panel can be made wide enough for every count and range.

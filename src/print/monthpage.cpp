@@ -11,7 +11,7 @@ namespace {
 PrintedEntry entryOf(const TListenItem& item)
 {
     // Built-in holidays are padded with blanks for the tree's day line.
-    PrintedEntry entry{QString(), item.IDat.trimmed(), item.MType};
+    PrintedEntry entry{QString(), item.IDat.trimmed().toString(), item.MType};
     if (item.Datum.hasTime())
         entry.time = formatDateTime(QStringLiteral("hh/nn"), item.Datum);
     return entry;
@@ -27,7 +27,7 @@ PrintedDay printedDay(const std::vector<TListenItem>& resultList, DayNumber date
     day.today = date == today;
     for (const TListenItem& item : itemsOfDays(resultList, date, date)) {
         if (item.MType.contains(mtPublicHoliday))
-            day.holidays << item.IDat.trimmed();
+            day.holidays << item.IDat.trimmed().toString();
         else
             day.entries.push_back(entryOf(item));
     }

@@ -77,7 +77,8 @@ class PeriodDays {
   private:
     static QString keyOf(const TListenItem& item, DayNumber day)
     {
-        return QString::number(item.Origin) + u'\n' + QString::number(day) + u'\n' + item.IDat;
+        return QString::number(item.Origin) + u'\n' + QString::number(day) + u'\n' +
+               item.IDat.toString();
     }
     QSet<QString> days_;
 };
@@ -157,7 +158,7 @@ class ReminderMaker {
         reminder.minuteOfDay = item.Datum.hasTime() ? item.Datum.minuteOfDay() : -1;
         reminder.kind = announcement.kind;
         // Built-in holidays are padded with blanks for the tree's day line.
-        reminder.text = item.IDat.trimmed();
+        reminder.text = item.IDat.trimmed().toString();
         reminder.daysAhead = announcement.daysAhead;
         reminder.id = idOf(reminder, *source_, count_);
         reminders_.push_back(std::move(reminder));

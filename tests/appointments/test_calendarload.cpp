@@ -63,7 +63,7 @@ class CalendarLoad : public ::testing::Test {
             lines.push_back(QString::asprintf("%04d-%02d-%02d %02d:%02d 0x%02X ", ymd.year,
                                               ymd.month, ymd.day, item.Datum.hour(),
                                               item.Datum.minute(), item.MType.bits())
-                                .append(item.IDat)
+                                .append(item.IDat.toString())
                                 .append(QStringLiteral(" <- %1%2%3")
                                             .arg(origin.file)
                                             .arg(origin.kind == OriginKind::Event ? "#" : ":")

@@ -115,7 +115,7 @@ TEST_F(EvaluationTest, UnreadableIncludedFileIsReportedAndTheRestIsRead)
     evaluate();
     EXPECT_EQ(effects.events[1], "box ErrRFile");
     ASSERT_EQ(lists.ResultList.size(), 1u);
-    EXPECT_EQ(lists.ResultList[0].IDat, "Danach");
+    EXPECT_EQ(lists.ResultList[0].IDat.toString(), "Danach");
 }
 
 // A folder named by "LOAD=" is a calendar folder (see test_calendarload), but the program's
@@ -145,7 +145,7 @@ TEST_F(EvaluationTest, DirectoriesAreNoFilesToLoadOrUse)
         EXPECT_EQ(lists.LoadedFiles, QStringList{"Pindor.ini"});
         EXPECT_EQ(lists.VariableList.list().size(), 1u);  // REMINDER of the main file only
         ASSERT_EQ(lists.ResultList.size(), 1u);
-        EXPECT_EQ(lists.ResultList[0].IDat, "Danach");
+        EXPECT_EQ(lists.ResultList[0].IDat.toString(), "Danach");
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(EvaluationTest, LateDecemberHasJanuarysYearlyEntriesAndHolidays)
     std::vector<QString> january;
     for (const TListenItem& item : lists.ResultList) {
         if (item.Datum.day() >= dayNumber(2027, 1, 1) && item.Datum.day() <= dayNumber(2027, 1, 27))
-            january.push_back(item.IDat);
+            january.push_back(item.IDat.toString());
     }
     EXPECT_NE(std::find(january.begin(), january.end(), "     Neujahr     "), january.end());
     EXPECT_NE(std::find(january.begin(), january.end(), "Geburtstag Anna (37)"), january.end());
@@ -293,10 +293,10 @@ TEST_F(EvaluationTest, AtTheCeilingWhatLiesFarthestIsLeftOut)
     evaluate();
 
     const auto onDay = [&](DayNumber day, const QString& text) {
-        return std::any_of(lists.ResultList.begin(), lists.ResultList.end(),
-                           [&](const TListenItem& item) {
-                               return item.Datum.day() == day && item.IDat.startsWith(text);
-                           });
+        return std::any_of(
+            lists.ResultList.begin(), lists.ResultList.end(), [&](const TListenItem& item) {
+                return item.Datum.day() == day && item.IDat.toString().startsWith(text);
+            });
     };
     EXPECT_LE(lists.ResultList.size(), input.maxItems);
     EXPECT_EQ(std::count(effects.events.begin(), effects.events.end(), "box ErrZuviele"), 1);
@@ -359,7 +359,7 @@ TEST_F(EvaluationTest, EveryItemKnowsTheFileAndLineItCameFrom)
         const OriginKind kind = lists.Origins.kindOf(item.Origin);
         EXPECT_EQ(kind, item.MType.contains(mtPublicHoliday) ? OriginKind::Holiday
                                                              : OriginKind::ClockChange)
-            << item.IDat.toStdString();
+            << item.IDat.toString().toStdString();
     }
 }
 
@@ -401,7 +401,7 @@ TEST_F(EvaluationTest, UseOfAFileSwitchedToBeforeIsNotFollowed)
         evaluate();
         std::vector<QString> texts;
         for (const TListenItem& item : lists.ResultList)
-            texts.push_back(item.IDat);
+            texts.push_back(item.IDat.toString());
         EXPECT_EQ(texts, c.texts);
         EXPECT_EQ(terminFile, dir.filePath(c.mainFile));
         EXPECT_EQ(std::count(effects.events.begin(), effects.events.end(), "box ErrPFile"), 0);

@@ -25,7 +25,7 @@ std::map<QString, YearMonthDay> byName(const std::vector<TListenItem>& items)
 {
     std::map<QString, YearMonthDay> days;
     for (const TListenItem& item : items)
-        days[item.IDat.trimmed()] = toYmd(item.Datum.day());
+        days[item.IDat.toString().trimmed()] = toYmd(item.Datum.day());
     return days;
 }
 
@@ -108,7 +108,7 @@ TEST(Holidays, FourthAdventAndChristmasEveOnTheSameSundayAreBothListed)
     QStringList onThatDay;
     for (const TListenItem& item : feastsOf(2017, Everything)) {
         if (item.Datum.day() == christmasEve)
-            onThatDay << item.IDat;
+            onThatDay << item.IDat.toString();
     }
     onThatDay.sort();
     EXPECT_EQ(onThatDay, (QStringList{QStringLiteral("     4. Advent     "),
@@ -197,17 +197,17 @@ TEST(Holidays, TextsAndOrderOfAppending)
     };
     QStringList texts;
     for (const TListenItem& item : feastsOf(2012, Everything))
-        texts << item.IDat;
+        texts << item.IDat.toString();
     EXPECT_EQ(texts, expected);
 }
 
 TEST(Holidays, ItemsAreWholeDaysMarkedAsHolidays)
 {
     for (const TListenItem& item : feastsOf(2024, Everything)) {
-        EXPECT_FALSE(item.Datum.hasTime()) << item.IDat.toStdString();
+        EXPECT_FALSE(item.Datum.hasTime()) << item.IDat.toString().toStdString();
         EXPECT_EQ(item.ID, 0);
         EXPECT_EQ(item.MType, TMarkTypeSet(mtPublicHoliday));
-        EXPECT_EQ(toYmd(item.Datum.day()).year, 2024) << item.IDat.toStdString();
+        EXPECT_EQ(toYmd(item.Datum.day()).year, 2024) << item.IDat.toString().toStdString();
     }
 }
 
@@ -232,7 +232,7 @@ TEST(Holidays, OnlyYearsOfTheCalendarGiveDays)
         ASSERT_EQ(items.size(), 36u) << year;
         for (const TListenItem& item : items) {
             EXPECT_TRUE(isInSupportedRange(item.Datum.day())) << year;
-            EXPECT_EQ(toYmd(item.Datum.day()).year, year) << item.IDat.toStdString();
+            EXPECT_EQ(toYmd(item.Datum.day()).year, year) << item.IDat.toString().toStdString();
         }
     }
 }

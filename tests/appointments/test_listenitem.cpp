@@ -1,6 +1,7 @@
 // Sort order of the result list, and the search for the items of some days in it.
 #include "appointments/listenitem.h"
 #include "calendar/dates.h"
+#include "support/kepttexts.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -21,7 +22,7 @@ const DateTime Day = DateTime::fromDay(dayNumber(2012, 5, 7));
 
 TListenItem item(DateTime when, TMarkTypeSet marks, int id, const char* text = "")
 {
-    return TListenItem{when, QString::fromUtf8(text), id, marks};
+    return TListenItem{when, test::keptText(text), id, marks};
 }
 
 TEST(CompareListenItems, FirstDecidingRuleWins)
@@ -69,7 +70,7 @@ TEST(CompareListenItems, SortsADayAsTheViewsExpect)
     std::sort(items.begin(), items.end(), listenItemLess);
     QStringList order;
     for (const TListenItem& i : items)
-        order.append(i.IDat);
+        order.append(i.IDat.toString());
     EXPECT_EQ(order, QStringList({"holiday", "line 2", "line 3", "labelled", "at nine"}));
 }
 
@@ -115,7 +116,7 @@ TEST(SortListenItems, GivesTheOrderOfAStableSort)
             const DateTime when = spread.when(random);
             const std::int32_t id = spread.entries[random() % spread.entries.size()];
             items.push_back(item(when, marks[random() % std::size(marks)], id));
-            items.back().IDat = QString::number(i);
+            items.back().IDat = test::keptText(QString::number(i));
         }
         std::vector<TListenItem> expected = items;
         std::stable_sort(expected.begin(), expected.end(), listenItemLess);
@@ -123,7 +124,7 @@ TEST(SortListenItems, GivesTheOrderOfAStableSort)
         sortListenItems(items);
         ASSERT_EQ(items.size(), expected.size());
         for (std::size_t i = 0; i < items.size(); ++i)
-            ASSERT_EQ(items[i].IDat, expected[i].IDat) << "place " << i;
+            ASSERT_EQ(items[i].IDat.toString(), expected[i].IDat.toString()) << "place " << i;
     }
 }
 
@@ -133,9 +134,9 @@ TEST(SortListenItems, KeepsMinutesBeforeTheEpochInOrder)
                                       item(DateTime{-5}, mtOnce, 1, "before"),
                                       item(DateTime{0}, mtOnce, 1, "epoch")};
     sortListenItems(items);
-    EXPECT_EQ(items[0].IDat, "before");
-    EXPECT_EQ(items[1].IDat, "epoch");
-    EXPECT_EQ(items[2].IDat, "after");
+    EXPECT_EQ(items[0].IDat.toString(), "before");
+    EXPECT_EQ(items[1].IDat.toString(), "epoch");
+    EXPECT_EQ(items[2].IDat.toString(), "after");
 }
 
 // The texts of the items found, in list order, separated by blanks.
@@ -146,7 +147,7 @@ std::string textsOf(std::span<const TListenItem> found, const std::vector<TListe
                                   found.data() + found.size() <= items.data() + items.size()));
     QStringList texts;
     for (const TListenItem& each : found)
-        texts << each.IDat;
+        texts << each.IDat.toString();
     return texts.join(u' ').toStdString();
 }
 

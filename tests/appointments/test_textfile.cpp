@@ -66,7 +66,7 @@ QStringList entryTexts(const QString& text)
             variables.append(v);
             texts.append("=" + v.VarName);
         } else {
-            texts.append(entry->text);
+            texts.append(entry->text.toString());
         }
     });
     return texts;

@@ -4,6 +4,7 @@
 
 #include "icalendar/calendarexport.h"
 #include "settings/settings.h"
+#include "support/kepttexts.h"
 
 #include <gtest/gtest.h>
 #include <QRegularExpression>
@@ -32,7 +33,7 @@ AppointmentLists listOf(std::vector<TListenItem> items)
 
 TListenItem onceOn(DayNumber day, const QString& text, int minuteOfDay = 0)
 {
-    return TListenItem{DateTime::fromDay(day, minuteOfDay), text, 1, mtOnce};
+    return TListenItem{DateTime::fromDay(day, minuteOfDay), test::keptText(text), 1, mtOnce};
 }
 
 }  // namespace

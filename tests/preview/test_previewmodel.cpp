@@ -2,6 +2,7 @@
 // the status text and the first node, from hand-made result lists.
 #include "calendar/dates.h"
 #include "preview/previewmodel.h"
+#include "support/kepttexts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ const DayNumber May1 = dayNumber(2012, 5, 1);
 TListenItem item(DayNumber day, int hour, int minute, const char* text, TMarkTypeSet types,
                  int id = 1)
 {
-    return TListenItem{DateTime::fromDay(day, hour * 60 + minute), QString::fromUtf8(text), id,
-                       types};
+    return TListenItem{DateTime::fromDay(day, hour * 60 + minute), test::keptText(text), id, types};
 }
 
 TListenItem untimed(DayNumber day, const char* text, TMarkTypeSet types, int id = 1)

@@ -4,6 +4,7 @@
 #include "calendar/dates.h"
 #include "print/monthpage.h"
 #include "print/printjob.h"
+#include "support/kepttexts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 TListenItem item(DayNumber day, int minuteOfDay, const char* text, TMarkTypeSet types)
 {
-    return TListenItem{DateTime::fromDay(day, minuteOfDay), QString::fromUtf8(text), 1, types};
+    return TListenItem{DateTime::fromDay(day, minuteOfDay), test::keptText(text), 1, types};
 }
 
 const DayNumber May5 = dayNumber(2026, 5, 5);

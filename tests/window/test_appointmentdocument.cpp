@@ -360,7 +360,7 @@ bool evaluatedTimes(const DocumentUnderTest& d, int count, int timeoutMs = Chang
 bool listsHold(const DocumentUnderTest& d, const QString& text)
 {
     for (const TListenItem& item : d.document->lists().ResultList) {
-        if (item.IDat.contains(text))
+        if (item.IDat.toString().contains(text))
             return true;
     }
     return false;
