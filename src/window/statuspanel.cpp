@@ -16,6 +16,7 @@ StatusPanel::StatusPanel(const QString& text, int designWidth, QWidget* parent)
 void StatusPanel::setWidestTexts(const QStringList& texts)
 {
     widestTexts_ = texts;
+    widestAdvance_.reset();
     updateGeometry();
 }
 
@@ -25,11 +26,22 @@ void StatusPanel::showText(const QString& text)
     updateHint();
 }
 
-int StatusPanel::textWidth(const QString& text) const
+int StatusPanel::roomFor(int advance) const
 {
     const int frame = width() - contentsRect().width();
     // One pixel each side more: the ellipsis rule measures in fractions of a pixel.
-    return fontMetrics().horizontalAdvance(text) + frame + 2 * margin() + 2;
+    return advance + frame + 2 * margin() + 2;
+}
+
+int StatusPanel::widestAdvance() const
+{
+    if (!widestAdvance_) {
+        int widest = 0;
+        for (const QString& text : widestTexts_)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+        widestAdvance_ = widest;
+    }
+    return *widestAdvance_;
 }
 
 QString StatusPanel::shownText() const
@@ -40,9 +52,8 @@ QString StatusPanel::shownText() const
 
 QSize StatusPanel::sizeHint() const
 {
-    int width = designWidth_;
-    for (const QString& text : widestTexts_)
-        width = std::max(width, textWidth(text));
+    const int width =
+        widestTexts_.isEmpty() ? designWidth_ : std::max(designWidth_, roomFor(widestAdvance()));
     return QSize(width, QLabel::sizeHint().height());
 }
 
@@ -71,8 +82,10 @@ void StatusPanel::resizeEvent(QResizeEvent* event)
 void StatusPanel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        widestAdvance_.reset();
         updateHint();
+    }
 }
 
 // A whole text needs no hint of its own: the status bar's hint shows instead.

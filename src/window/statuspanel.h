@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <optional>
 
 namespace pindor {
 
@@ -30,11 +31,16 @@ class StatusPanel : public QLabel {
     void changeEvent(QEvent* event) override;
 
   private:
-    int textWidth(const QString& text) const;
+    // The room a text of this advance needs: frame, margins and a pixel each side.
+    int roomFor(int advance) const;
+    int widestAdvance() const;
     void updateHint();
 
     int designWidth_;
     QStringList widestTexts_;
+    // Measuring a text lays it out, and layouts ask for the size hint many times: the widest
+    // advance is kept until the texts or the font change.
+    mutable std::optional<int> widestAdvance_;
 };
 
 }  // namespace pindor

@@ -24,6 +24,21 @@ TEST(StatusPanel, NeedsTheWidthOfItsWidestTextAndAtLeastItsDesignWidth)
     EXPECT_EQ(panel.minimumSizeHint().width(), panel.sizeHint().width());
 }
 
+// The widest text is measured once; a larger font or other texts are measured again.
+TEST(StatusPanel, FollowsItsFontAndItsTexts)
+{
+    StatusPanel panel(QStringLiteral("Bereit"), 10);
+    panel.setFont(QFont(QStringLiteral("Arial"), 10));
+    panel.setWidestTexts({Longest});
+    const int small = panel.sizeHint().width();
+    panel.setFont(QFont(QStringLiteral("Arial"), 20));
+    const int large = panel.sizeHint().width();
+    EXPECT_GT(large, small);
+    EXPECT_GE(large, QFontMetrics(panel.font()).horizontalAdvance(Longest));
+    panel.setWidestTexts({QStringLiteral("kurz")});
+    EXPECT_LT(panel.sizeHint().width(), large / 2);
+}
+
 TEST(StatusPanel, WidestStatusTextsHoldTheLongestCountAndRange)
 {
     EXPECT_TRUE(widestStatusTexts().contains(Longest));
