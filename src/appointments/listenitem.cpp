@@ -155,25 +155,18 @@ std::vector<std::uint32_t> positionsByNarrowKeys(const std::vector<TListenItem>&
     return positions;
 }
 
-// Puts items[order[k]] at place k for every k, moving each item once along the cycles of
-// the permutation.
-void applyOrder(std::vector<TListenItem>& items, std::vector<std::uint32_t>& order)
+// Puts items[order[k]] at place k for every k: the items are gathered in order into a second
+// list, whose reads do not wait on each other, and copied back in one sweep.
+void applyOrder(std::vector<TListenItem>& items, const std::vector<std::uint32_t>& order)
 {
-    for (std::uint32_t start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
-            continue;
-        TListenItem held = std::move(items[start]);
-        std::uint32_t to = start;
-        for (std::uint32_t from = order[to]; from != start; from = order[to]) {
-            // The item after next lies anywhere in the list; ask for it early.
-            __builtin_prefetch(&items[order[order[from]]]);
-            items[to] = std::move(items[from]);
-            order[to] = to;
-            to = from;
-        }
-        items[to] = std::move(held);
-        order[to] = to;
+    constexpr std::size_t Ahead = 8;
+    const auto sorted = std::make_unique_for_overwrite<TListenItem[]>(items.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + Ahead < order.size())
+            __builtin_prefetch(&items[order[k + Ahead]]);
+        sorted[k] = items[order[k]];
     }
+    std::copy(sorted.get(), sorted.get() + items.size(), items.begin());
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ inline bool listenItemLess(const TListenItem& a, const TListenItem& b)
     return compareListenItems(a, b) < 0;
 }
 
-// Sorts by compareListenItems; equal items keep their order. Sorts small keys and then moves
-// each item once, which is much faster on long lists than merging the items themselves.
+// Sorts by compareListenItems; equal items keep their order. Sorts small keys and then gathers
+// the items in their order, which is much faster on long lists than merging the items themselves.
 void sortListenItems(std::vector<TListenItem>& items);
 
 // The items from `first` to `last`, both included, of a list sorted by date and time, as every
