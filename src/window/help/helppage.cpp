@@ -195,7 +195,7 @@ QToolButton* HelpPage::pictureButton(const char* name, QStyle::StandardPixmap ic
 {
     auto* button = new QToolButton;
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(style()->standardIcon(icon));
+    pendingIcons_.emplace_back(button, icon);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -207,7 +207,15 @@ QToolButton* HelpPage::pictureButton(const char* name, QStyle::StandardPixmap ic
 void HelpPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    setPendingIcons();
     pcHilfeShow();
+}
+
+void HelpPage::setPendingIcons()
+{
+    for (const auto& [button, icon] : pendingIcons_)
+        button->setIcon(style()->standardIcon(icon));
+    pendingIcons_.clear();
 }
 
 void HelpPage::pcHilfeShow()

@@ -3,6 +3,8 @@
 #include <QStyle>
 #include <QUrl>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QKeyEvent;
@@ -53,6 +55,9 @@ class HelpPage : public QWidget {
   private:
     QWidget* createSearchRow();
     QToolButton* pictureButton(const char* name, QStyle::StandardPixmap icon, const QString& hint);
+    // The style decodes every size of a standard icon at once, so the buttons get theirs when
+    // the page is first shown: most starts never show it.
+    void setPendingIcons();
     bool HilfeSuchTextKeyPress(QKeyEvent* event);
     bool HilfeHTMLKeyDown(QKeyEvent* event);
     // Searches for the box's text; `next` looks past the current hit instead of keeping it.
@@ -73,6 +78,7 @@ class HelpPage : public QWidget {
     QToolButton* hlpback = nullptr;
     QToolButton* hlpNext = nullptr;
     QToolButton* btInhalt = nullptr;
+    std::vector<std::pair<QToolButton*, QStyle::StandardPixmap>> pendingIcons_;
     QSlider* hfonttrack = nullptr;
     HelpBrowser* HilfeHTML = nullptr;
 };

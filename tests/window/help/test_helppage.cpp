@@ -48,6 +48,8 @@ class HelpPageTest : public testing::Test {
 TEST_F(HelpPageTest, FirstShowingLoadsTheDocumentAndTheContentsButtonAsksForTheContents)
 {
     EXPECT_TRUE(viewer->isLoaded());
+    for (const char* button : {"hlpback", "hlpNext", "btInhalt"})
+        EXPECT_FALSE(child<QToolButton>(button)->icon().isNull()) << button;
     QSignalSpy requests(&page, &HelpPage::helpRequested);
     QTest::mouseClick(child<QToolButton>("btInhalt"), Qt::LeftButton);
     ASSERT_EQ(requests.count(), 1);
