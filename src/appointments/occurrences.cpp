@@ -69,7 +69,6 @@ class LineOutput {
           minuteOfDay_(context.time.hours * 60 + context.time.minutes)
     {}
 
-    QStringView text() const { return text_; }
     // The line's text with what follows it, kept with the items' texts.
     QStringView textWith(std::initializer_list<QStringView> suffix)
     {
